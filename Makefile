@@ -1,0 +1,32 @@
+# A thin front for the CMake presets. PRESET=dev compiles fastest; PRESET=sanitize adds the sanitizers.
+PRESET ?= release
+INSTALL ?= yes
+BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
+
+.PHONY: build play test bench format packages clean
+
+build: packages
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
+	@cmake --build $(BUILD) --target programs
+
+play: build
+	@$(BUILD)/bin/marrowgate
+
+test: build
+	@scripts/format --check
+	@scripts/check-layers
+	@cmake --build $(BUILD)
+	@ctest --preset $(PRESET) --parallel $$(nproc)
+
+bench: build
+	@cmake --build $(BUILD) --target benchmarks
+	@for bench in $(BUILD)/bench/*_bench; do $$bench --benchmark_counters_tabular=true || exit 1; done
+
+format: packages
+	@scripts/format
+
+packages:
+	@test $(INSTALL) = no || scripts/install-packages
+
+clean:
+	rm -rf build build-*
