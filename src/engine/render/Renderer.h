@@ -1,0 +1,29 @@
+#pragma once
+
+// Draws the scene: the cameras' views, then the interface. It only reads the scene.
+
+#include "engine/base/Math.h"
+
+namespace mg {
+
+struct Bitmap;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+namespace Renderer {
+
+// Draws into the window's back buffer, at the screen's size.
+void Draw();
+// A picture of the scene as it stands. Without a window, the first call makes an offscreen context; it throws
+// std::runtime_error when that cannot be done.
+Bitmap Capture();
+// Sets the screen's size first.
+Bitmap Capture(int width, int height);
+// Describes the last picture drawn.
+RenderStats Stats();
+
+}  // namespace Renderer
+}  // namespace mg
