@@ -1,0 +1,100 @@
+#include "engine/scene/Stepper.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RoutineRunner.h"
+
+namespace mg {
+namespace {
+
+struct Entry {
+    Handle<Component> component;
+    std::pair<UpdateOrder, std::uint64_t> rank;
+};
+
+std::vector<Entry> newcomers;
+std::vector<Entry> stepped;
+float fixedTimeOwed = 0;
+
+// One failing component must not take the frame, or the game, with it.
+template <class Step>
+void Guarded(Component& component, Step step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Log::Error("{} failed: {}", component.GetNode().Name(), error.what());
+    }
+}
+
+}  // namespace
+
+void Stepper::Enlist(Component& component) {
+    const bool hasSteps = !component.m_Started || component.m_Updates || component.m_FixedUpdates;
+    if (component.m_Listed || !hasSteps) return;
+    component.m_Listed = true;
+    newcomers.push_back({component, {component.Order(), component.m_Serial}});
+}
+
+void Stepper::Step() {
+    StartNewcomers();
+    RunFixedSteps();
+    RunFrameSteps(false);
+    RoutineRunner::Step();
+    // What this frame has shown gets its first animation step before it is drawn.
+    StartNewcomers();
+    RunFrameSteps(true);
+    DropIdle();
+}
+
+void Stepper::StartNewcomers() {
+    while (!newcomers.empty()) {
+        std::vector<Entry> batch = std::exchange(newcomers, {});
+        std::ranges::sort(batch, {}, &Entry::rank);
+        const auto settled = std::ssize(stepped);
+        for (Entry& entry : batch) {
+            Component* component = entry.component;
+            if (!component) continue;
+            if (!component->m_Live) {
+                component->m_Listed = false;
+                continue;
+            }
+            if (!std::exchange(component->m_Started, true)) Guarded(*component, [&] { component->Start(); });
+            stepped.push_back(std::move(entry));
+        }
+        std::ranges::inplace_merge(stepped, stepped.begin() + settled, {}, &Entry::rank);
+    }
+}
+
+void Stepper::RunFixedSteps() {
+    for (fixedTimeOwed += Time::Delta(); fixedTimeOwed >= Time::kFixedDelta; fixedTimeOwed -= Time::kFixedDelta) {
+        for (const Entry& entry : stepped) {
+            Component* component = entry.component;
+            if (!component || !component->m_Live || !component->m_FixedUpdates) continue;
+            Guarded(*component, [&] { component->FixedUpdate(); });
+        }
+    }
+}
+
+void Stepper::RunFrameSteps(bool afterRoutines) {
+    for (const Entry& entry : stepped) {
+        if ((entry.rank.first > UpdateOrder::Default) != afterRoutines) continue;
+        Component* component = entry.component;
+        if (!component || !component->m_Live || !component->m_Updates) continue;
+        Guarded(*component, [&] { component->Update(); });
+    }
+}
+
+void Stepper::DropIdle() {
+    std::erase_if(stepped, [](const Entry& entry) {
+        Component* component = entry.component;
+        if (!component) return true;
+        component->m_Listed = component->m_Live && (component->m_Updates || component->m_FixedUpdates);
+        return !component->m_Listed;
+    });
+}
+
+}  // namespace mg
