@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#define MG_ENUM(Name, ...)                                                           \
-    enum class Name : int { __VA_ARGS__ };                                           \
+#define MG_ENUM(Name, ...)                                                                \
+    enum class Name : int { __VA_ARGS__ };                                                \
     [[maybe_unused]] constexpr const char* EnumDeclaration(Name) { return #__VA_ARGS__; } \
     static_assert(true)
 
@@ -38,7 +38,9 @@ private:
 };
 
 template <class E>
-concept NamedEnum = requires(E value) { EnumDeclaration(value); };
+concept NamedEnum = requires(E value) {
+    EnumDeclaration(value);
+};
 
 template <NamedEnum E>
 const EnumTable& EnumTableOf() {
@@ -47,10 +49,8 @@ const EnumTable& EnumTableOf() {
 }
 
 template <class E>
-    requires std::is_enum_v<E>
-constexpr int Ordinal(E value) {
-    return static_cast<int>(value);
-}
+requires std::is_enum_v<E>
+constexpr int Ordinal(E value) { return static_cast<int>(value); }
 
 template <NamedEnum E>
 bool IsMember(E value) {

@@ -39,7 +39,7 @@ public:
     static float Range(float low, float high) { return s_Generator.Range(low, high); }
 
 private:
-    static inline Generator s_Generator;
+    static inline Generator s_Generator{0};
 };
 
 }  // namespace mg
