@@ -23,6 +23,11 @@ struct SaleCardData {
     float baseSellChance = 0;
 
     bool HasCard() const { return cardData && cardData->monsterType != EMonsterType::None; }
+    BigNumberValue GetPrice() const { return {priceNotation, priceAmount}; }
+    // How likely the card is to sell at a price, from 0 to 1. Only the second keeps it, as `baseSellChance`.
+    float PreviewSellChance(BigNumberValue sellPrice) const;
+    float GetSellChance(BigNumberValue sellPrice);
+    static float GetMaxTime(float sellChance);
     // The chance, from 0 to 1, that a customer who stops at the case buys this card.
     float GetCustomerBuyChance() const;
 
