@@ -1,0 +1,23 @@
+#pragma once
+
+// Lets a test make a call go wrong. A call that is given a fault is not carried out.
+
+#include <functional>
+#include <string_view>
+
+namespace mg::server {
+
+enum class Fault {
+    None,
+    Error,    // HTTP 503 with an error record
+    Timeout,  // no answer, for as long as the client cares to wait
+    Drop,     // the connection closes without an answer: a time-out that takes no time
+    Garbage,  // HTTP 200 with bytes that are neither JSON, a save nor a picture
+    NoValue,  // HTTP 200 with a function result that holds no value
+};
+
+// Gets the name of the call ("GetServerTimeNow"), or "Probe", "Art", "DownloadFile" or "UploadFile".
+// It runs on the server's threads, one at a time.
+using RequestHook = std::function<Fault(std::string_view call)>;
+
+}  // namespace mg::server
