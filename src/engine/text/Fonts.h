@@ -6,6 +6,7 @@
 #include <string_view>
 
 struct hb_font_t;
+struct FT_FaceRec_;
 
 namespace mg {
 
@@ -30,7 +31,8 @@ public:
     // The best font that has the character, or the main one when none has. The language picks among the Han styles.
     static FontId For(char32_t character, std::string_view language);
     static bool Has(FontId font, char32_t character);
-    static hb_font_t* Get(FontId font);
+    static hb_font_t* ForShaping(FontId font);
+    static FT_FaceRec_* ForOutlines(FontId font);
 };
 
 }  // namespace mg

@@ -12,11 +12,11 @@ struct TextFormat {
     float size = 38;
     TextAlign align = TextAlign::Center;
     bool wrap = true;
-    // At most a fifth of the size; it shrinks with the text.
+    // At most a sixth of the size; it shrinks with the text.
     float outlineWidth = 0;
     Color outlineColor = kBlack;
-    // A text that does not fit shrinks to this size first. Then it wraps, inside words if it must and even without
-    // `wrap`, and only then shrinks further.
+    // A text that does not fit shrinks to this size first (0 is half the size). Then it wraps even without `wrap`, and
+    // only then shrinks further.
     float minSize = 0;
 
     bool operator==(const TextFormat&) const = default;
