@@ -43,32 +43,32 @@ struct Pen {
 
 std::vector<Segment> Flatten(GlyphId glyph, int texelsPerEm) {
     using Point = const FT_Vector*;
-    static constexpr FT_Outline_Funcs kSteps{
-        .move_to =
-            [](Point to, void* user) {
-                Pen& pen = Pen::Of(user);
-                pen.at = pen.Scaled(to);
-                return 0;
-            },
-        .line_to =
-            [](Point to, void* user) {
-                Pen& pen = Pen::Of(user);
-                pen.LineTo(pen.Scaled(to));
-                return 0;
-            },
-        .conic_to =
-            [](Point control, Point to, void* user) {
-                Pen& pen = Pen::Of(user);
-                const Vec2 middle = pen.Scaled(control), end = pen.Scaled(to);
-                pen.CurveTo(Lerp(middle, pen.at, 1 / 3.f), Lerp(middle, end, 1 / 3.f), end);
-                return 0;
-            },
-        .cubic_to =
-            [](Point first, Point second, Point to, void* user) {
-                Pen& pen = Pen::Of(user);
-                pen.CurveTo(pen.Scaled(first), pen.Scaled(second), pen.Scaled(to));
-                return 0;
-            }};
+    static constexpr FT_Outline_Funcs kSteps{.move_to =
+                                                 [](Point to, void* user) {
+                                                     Pen& pen = Pen::Of(user);
+                                                     pen.at = pen.Scaled(to);
+                                                     return 0;
+                                                 },
+                                             .line_to =
+                                                 [](Point to, void* user) {
+                                                     Pen& pen = Pen::Of(user);
+                                                     pen.LineTo(pen.Scaled(to));
+                                                     return 0;
+                                                 },
+                                             .conic_to =
+                                                 [](Point control, Point to, void* user) {
+                                                     Pen& pen = Pen::Of(user);
+                                                     const Vec2 middle = pen.Scaled(control), end = pen.Scaled(to);
+                                                     pen.CurveTo(Lerp(middle, pen.at, 1 / 3.f),
+                                                                 Lerp(middle, end, 1 / 3.f), end);
+                                                     return 0;
+                                                 },
+                                             .cubic_to =
+                                                 [](Point first, Point second, Point to, void* user) {
+                                                     Pen& pen = Pen::Of(user);
+                                                     pen.CurveTo(pen.Scaled(first), pen.Scaled(second), pen.Scaled(to));
+                                                     return 0;
+                                                 }};
 
     const FT_Face face = Fonts::ForOutlines(glyph.font);
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_SCALE) != 0) return {};

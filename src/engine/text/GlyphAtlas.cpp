@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/text/DistanceField.h"
 

@@ -12,8 +12,7 @@
 
 namespace mg {
 
-// With d the atlas's value (0..1), a pixel's coverage is clamp((d - edge) / length(vec2(dFdx(d), dFdy(d))) + 0.5, 0,
-// 1).
+// With d the atlas's value (0..1), coverage is clamp((d - edge) * kRange / texelsPerPixel + 0.5, 0, 1).
 struct GlyphQuad {
     // In the units of the text's rectangle, y up.
     Rect rect;
@@ -26,6 +25,8 @@ struct GlyphQuad {
 class GlyphAtlas {
 public:
     static constexpr int kSize = 2048;
+    // The distance, in texels, between the values 0 and 1.
+    static constexpr int kRange = 20;
 
     struct Rows {
         int first = 0;

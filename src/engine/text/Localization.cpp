@@ -48,7 +48,11 @@ struct Language {
 };
 
 std::optional<Language> current;
-int revision = 0;
+std::set<void (*)()> observers;
+
+void NotifyObservers() {
+    for (const auto observer : observers) observer();
+}
 
 Language& Current() {
     if (!current) {
@@ -94,17 +98,17 @@ const std::string& Localization::CurrentLanguage() { return Current().code; }
 void Localization::SetLanguage(std::string_view code) {
     if (!IsOnOffer(code) || code == CurrentLanguage()) return;
     current = Language(code);
-    ++revision;
+    NotifyObservers();
     Preferences::SetString(kLanguagePreference, current->code);
 }
 
 bool Localization::HasTerm(const Term& term) { return Current().texts.contains(term.Key()); }
 
-int Localization::Revision() { return revision; }
+void Localization::Observe(void (*observer)()) { observers.insert(observer); }
 
 void Localization::Reload() {
     current.reset();
-    ++revision;
+    NotifyObservers();
 }
 
 }  // namespace mg

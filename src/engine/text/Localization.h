@@ -60,8 +60,8 @@ public:
     static void SetLanguage(std::string_view code);
     // Whether the current language or English has an entry for the term.
     static bool HasTerm(const Term& term);
-    // Changes whenever the texts may have.
-    static int Revision();
+    // From now on `observer` runs whenever the texts may have changed.
+    static void Observe(void (*observer)());
     // Forgets the language and the tables; the next lookup reads them again.
     static void Reload();
 };

@@ -139,8 +139,8 @@ private:
             const int end = last < count ? static_cast<int>(infos[last].cluster) : run.end;
             AddCluster(run, end, {infos + first, infos + last}, positions + first);
         }
-        m_Result.hasTallScript |= run.script == HB_SCRIPT_THAI || run.script == HB_SCRIPT_DEVANAGARI ||
-                                  run.script == HB_SCRIPT_ARABIC;
+        m_Result.hasTallScript |=
+            run.script == HB_SCRIPT_THAI || run.script == HB_SCRIPT_DEVANAGARI || run.script == HB_SCRIPT_ARABIC;
     }
 
     void AddCluster(const Run& run, int end, std::span<const hb_glyph_info_t> infos,
