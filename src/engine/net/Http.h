@@ -1,0 +1,54 @@
+#pragma once
+
+// HTTP and HTTPS without blocking. Every request gets exactly one answer, on the main thread, from a later Poll.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Reply.h"
+
+namespace mg {
+
+enum class HttpMethod { Get, Put, Post };
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    float timeoutSeconds = 15;
+    // A longer answer is a failure.
+    std::size_t maxResponseBytes = 16 << 20;
+};
+
+struct HttpResponse {
+    // 0 when no whole answer arrived; `error` then says why and the body is empty.
+    int status = 0;
+    std::string body;
+    std::string error;
+
+    bool IsSuccess() const { return status >= 200 && status < 300; }
+};
+
+class Http {
+public:
+    using OnResponse = Reply<const HttpResponse&>;
+
+    // Only a GET without headers follows redirects, so no token or upload ever goes to another address.
+    static void Send(HttpRequest request, OnResponse reply);
+    static void Get(std::string url, OnResponse reply);
+    static void Put(std::string url, std::string bytes, OnResponse reply);
+    static void Post(std::string url, std::string json, OnResponse reply);
+
+    // Moves the transfers on, and delivers the finished ones in the order they were asked for.
+    static void Poll();
+    // Blocks until every transfer has finished, and delivers nothing. Called before each frame, it makes runs repeat.
+    static void WaitUntilIdle();
+    // No request is waiting for its answer.
+    static bool IsIdle();
+    // Drops every request unanswered and closes the connections.
+    static void Shutdown();
+};
+
+}  // namespace mg
