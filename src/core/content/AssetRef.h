@@ -8,7 +8,7 @@
 namespace mg {
 
 struct Model;
-struct Sprite;
+class Sprite;
 
 struct SpriteRef {
     std::string name;

@@ -6,7 +6,7 @@
 
 namespace mg {
 
-struct Sprite;
+class Sprite;
 
 class CardArtSource {
 public:
