@@ -67,7 +67,7 @@ Vec2 LayoutSolver::Measure(const UIRect& rect, float widthLimit) {
     if (measured.widthLimit == widthLimit) return measured.size;
 
     const Vec2 padding = rect.m_Layout.padding.Total();
-    Vec2 size = MeasureChildren(rect, widthLimit - padding.x) + padding;
+    Vec2 size = glm::max(MeasureChildren(rect, widthLimit - padding.x) + padding, placement.minSize);
     if (rect.m_Graphic) size = glm::max(size, rect.m_Graphic->PreferredSize(widthLimit));
     size.x = placement.width != kFit ? placement.width : std::min(size.x, widthLimit);
     if (placement.height != kFit) size.y = placement.height;

@@ -49,6 +49,7 @@ inline constexpr Anchors Across{0, .5f, 1, .5f};
 struct Placement {
     float width = kFit;
     float height = kFit;
+    Vec2 minSize{0};
     float maxWidth = kUnlimited;
     // Its share of the spare length of a row or column.
     float grow = 0;
