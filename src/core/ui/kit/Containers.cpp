@@ -8,7 +8,8 @@ namespace {
 constexpr int kStepsPerLayer = 100;
 
 Box Arranged(Node& node, Flow flow, const FlowOptions& options, int columns = 1) {
-    const Align align = options.align.value_or(flow == Flow::Row || flow == Flow::Stack ? Align::Center : Align::Stretch);
+    const Align align =
+        options.align.value_or(flow == Flow::Row || flow == Flow::Stack ? Align::Center : Align::Stretch);
     UIRect& rect = UIRect::Of(node);
     rect.SetLayout({flow, options.gap, options.padding, align, options.justify, columns});
     return Box(rect);

@@ -15,7 +15,8 @@ struct FlowOptions {
     Align justify = Align::Center;
 };
 
-// Makes the node a screen canvas that takes presses. Within one layer, a higher `step`, then the later made, is in front.
+// Makes the node a screen canvas that takes presses. Within one layer, a higher `step`, then the later made, is in
+// front.
 Box Layer(Node& node, UILayer layer, int step = 0);
 // Makes the node a canvas in the shop, `unitsPerMetre` canvas units to one unit of the world.
 Box WorldLayer(Node& node, float unitsPerMetre = 200);

@@ -14,7 +14,7 @@ Widget<UIText> Label(Parent parent, TextStyle style = TextStyle::Body);
 Widget<UIImage> Icon(Parent parent, std::string_view sprite, float size);
 Widget<UIImage> Icon(Parent parent, float size);
 
-// A small coloured capsule with a text in it, such as "NEW" or a count. 
+// A small coloured capsule with a text in it, such as "NEW" or a count.
 struct Tag {
     Box holder;
     Widget<UIText> text;

@@ -36,13 +36,13 @@ enum class UILayer {
     Popup,      // what a screen opens: upgrade, confirm, information
     Notice,     // what comes by itself: upgrade complete, time away, shortage
     Currency,
-    Reveal,     // pack opening and other full-screen moments
-    Effects,    // flying rewards
+    Reveal,   // pack opening and other full-screen moments
+    Effects,  // flying rewards
     Tutorial,
-    Prompt,     // name entry, quitting, the keyboard's field
+    Prompt,  // name entry, quitting, the keyboard's field
     Busy,
     Loading,
-    System,     // no connection, new version
+    System,  // no connection, new version
 };
 
 enum class TextStyle {
