@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIPointer.h"
+
+namespace mg {
+namespace {
+
+using testing::ElementsAre;
+
+class LayoutTest : public testing::Test {
+protected:
+    LayoutTest() { Screen::SetSize({1080, 1920}); }
+
+    static Node& NewCanvas(int order = 0) {
+        Node& node = Scene::Root().Spawn<Canvas>("Canvas", order).GetNode();
+        node.Add<UIRaycaster>();
+        return node;
+    }
+    static Node& Box(Node& parent, Placement placement, Layout layout = {}) {
+        UIRect& rect = UIRect::Of(parent.AddChild());
+        rect.SetPlacement(placement);
+        rect.SetLayout(layout);
+        return rect.GetNode();
+    }
+    static std::array<float, 4> Edges(const Node& node) {
+        const Rect rect = node.GetRect()->WorldRect();
+        return {rect.min.x, rect.min.y, rect.max.x, rect.max.y};
+    }
+    static void Gesture(Vec2 from, Vec2 to) {
+        Input::FeedDown(0, from);
+        Input::FeedUp(0, to);
+        for (int frame = 0; frame < 3; ++frame) Engine::Step(0.02f);
+    }
+};
+
+TEST_F(LayoutTest, ARowSharesItsSpareWidthAndClosesUpAroundHiddenChildren) {
+    Node& row = Box(NewCanvas(), {.anchors = Anchor::BottomEdge}, {Flow::Row, 20, 10});
+    Node& fixed = Box(row, {100, 80});
+    Node& growing = Box(row, {.height = 40, .grow = 1});
+    EXPECT_THAT(Edges(row), ElementsAre(0, 0, 1080, 100));
+    EXPECT_THAT(Edges(growing), ElementsAre(130, 30, 1070, 70));
+    fixed.SetActive(false);
+    EXPECT_THAT(Edges(growing), ElementsAre(10, 10, 1070, 50));
+    growing.SetLocalPosition({0, 5, 0});
+    EXPECT_THAT(Edges(growing), ElementsAre(10, 15, 1070, 55));
+}
+
+TEST_F(LayoutTest, AGridFillsRowByRowFromTheTop) {
+    Node& grid = Box(NewCanvas(), {.width = 210, .anchors = Anchor::TopLeft},
+                     {Flow::Grid, 10, 0, Align::Stretch, Align::Start, 2});
+    for (int i = 0; i < 3; ++i) Box(grid, {.height = 50});
+    EXPECT_THAT(Edges(grid.Child(1)), ElementsAre(110, 1870, 210, 1920));
+    EXPECT_THAT(Edges(grid.Child(2)), ElementsAre(0, 1810, 100, 1860));
+}
+
+TEST_F(LayoutTest, AClickNeedsPressAndReleaseOnAnUncoveredButton) {
+    Node& canvas = NewCanvas();
+    Node& clip = Box(canvas, {.width = 200, .height = 100, .anchors = Anchor::BottomLeft});
+    clip.GetRect()->m_ClipsChildren = true;
+    auto& button = Box(clip, {200, 400}).Add<UIButton>();
+    std::string heard;
+    button.m_OnDown = [&] { heard += "down "; };
+    button.m_OnUp = [&] { heard += "up "; };
+    button.m_OnExit = [&] { heard += "exit "; };
+    button.m_OnClick = [&] { heard += "click "; };
+
+    Gesture({50, 50}, {60, 50});
+    Gesture({50, 50}, {500, 50});
+    EXPECT_EQ(std::exchange(heard, ""), "down up click down exit up ");
+
+    Gesture({50, 150}, {50, 150});
+    Node& cover = NewCanvas(1);
+    cover.Add<UIImage>().m_RaycastTarget = true;
+    Gesture({50, 50}, {50, 50});
+    CanvasGroup::Of(cover).m_BlocksRaycasts = false;
+    canvas.Get<UIRaycaster>()->SetEnabled(false);
+    Gesture({50, 50}, {50, 50});
+    EXPECT_EQ(heard, "");
+}
+
+}  // namespace
+}  // namespace mg

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace mg::drive {
+
+class Driver;
+
+// Random taps, drags, pinches and keys for this long. It never presses a button whose node's name begins with
+// "ConfirmQuit" or "ConfirmDelete".
+void RunMonkey(Driver& driver, float seconds);
+
+}  // namespace mg::drive
