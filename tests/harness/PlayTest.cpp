@@ -71,7 +71,8 @@ bool PlayTest::Shows(const std::string& text) const { return drive::Locate(drive
 bool PlayTest::ShowsNode(const std::string& name) const { return drive::Locate(drive::Target::Name(name)).has_value(); }
 
 LaunchResult PlayTest::Launch(const std::string& script, const std::string& arguments) {
-    const auto run = RunProgram(fmt::format("marrowgate-drive --data '{}' {}", m_Folder.Path().string(), arguments), script);
+    const auto run =
+        RunProgram(fmt::format("marrowgate-drive --data '{}' {}", m_Folder.Path().string(), arguments), script);
     return {run.status, ParseLines(run.out), run.err};
 }
 

@@ -57,8 +57,8 @@ std::optional<Vec2> LocateInShop(const Node& node) {
     const Camera* camera = Camera::Main();
     if (!camera || !node.IsActiveInHierarchy()) return {};
     const auto* collider = node.GetInChildren<BoxCollider>();
-    const Vec3 point = camera->WorldToScreenPoint(collider ? collider->GetNode().TransformPoint(collider->m_Center)
-                                                           : node.Position());
+    const Vec3 point =
+        camera->WorldToScreenPoint(collider ? collider->GetNode().TransformPoint(collider->m_Center) : node.Position());
     if (point.z <= 0 || !Rect{Vec2(0), Screen::Size()}.Contains(point)) return {};
     return Flipped(point);
 }
@@ -89,8 +89,8 @@ std::optional<Vec2> Locate(const Target& target) {
     std::optional<Vec2> frontmost;
     const Nodes nodes = ActiveNodes();
     for (const Node* node : nodes | std::views::reverse) {
-        const bool matches = target.kind == Target::Kind::Text ? ShownText(*node) == target.text
-                                                               : HasName(*node, target.text);
+        const bool matches =
+            target.kind == Target::Kind::Text ? ShownText(*node) == target.text : HasName(*node, target.text);
         const auto point = matches ? Locate(*node) : std::nullopt;
         if (point && WouldPress(*node, *point)) return point;
         if (!frontmost) frontmost = point;

@@ -1,7 +1,6 @@
-#include "core/events/CEventManager.h"
-
 #include <gtest/gtest.h>
 
+#include "core/events/CEventManager.h"
 #include "engine/Engine.h"
 
 namespace mg {

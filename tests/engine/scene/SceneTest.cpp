@@ -1,8 +1,7 @@
-#include "engine/scene/Scene.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace mg {
 namespace {
