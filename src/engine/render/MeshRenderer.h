@@ -32,7 +32,7 @@ public:
 
     // Along x and z. The soft edge lies half inside this and half outside.
     Vec2 m_Size;
-    // 1 is an oval, 0 a rectangle.
+    // 1 has round ends, 0 is a rectangle.
     float m_Roundness;
     float m_Opacity = 0.3f;
 };

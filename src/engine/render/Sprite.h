@@ -25,8 +25,11 @@ public:
     ~Sprite();
 
     const std::string& Name() const { return m_Name; }
+    bool Exists() const;
     // The picture's own size in pixels. Zero when it is missing, which logs one error.
     Vec2 Size() const;
+    // Whether it gains detail when made larger than that.
+    bool IsScalable() const;
     // The picture, made afresh at this size.
     Bitmap Rasterize(Int2 size) const;
 

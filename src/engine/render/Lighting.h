@@ -1,0 +1,20 @@
+#pragma once
+
+// The one warm light and the cool fill, shared by the world and the icons of models. A face that looks up shows its
+// own colour.
+
+#include "engine/base/Math.h"
+
+namespace mg::Lighting {
+
+inline const Vec3 kAmbient{0.60f, 0.59f, 0.63f};
+inline const Vec3 kToSun = glm::normalize(Vec3(-0.2f, 0.82f, -0.54f));
+inline const Vec3 kSunColor{0.49f, 0.47f, 0.39f};
+inline const Vec3 kToFill = glm::normalize(Vec3(0.9f, 0.2f, 0.15f));
+inline const Vec3 kFillColor{0.12f, 0.14f, 0.19f};
+
+inline Vec3 On(Vec3 normal) {
+    return kAmbient + kSunColor * Clamp01(glm::dot(normal, kToSun)) + kFillColor * Clamp01(glm::dot(normal, kToFill));
+}
+
+}  // namespace mg::Lighting

@@ -1,0 +1,155 @@
+#include "engine/render/Renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <memory>
+#include <optional>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneView.h"
+#include "engine/render/gl/FrameBuffers.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/QuadPass.h"
+#include "engine/render/paint/PaintCanvas.h"
+#include "engine/render/paint/PaintEffects.h"
+#include "engine/ui/Canvas.h"
+
+namespace mg {
+namespace {
+
+constexpr Color kColorWithoutCamera = Color::Hex(0x2E2A47);
+constexpr float kLeastSpriteDetail = 0.1f;
+
+// Everything that drawing keeps from one frame to the next. It needs a current context.
+class Pipeline {
+public:
+    Pipeline() {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_BLEND);
+    }
+
+    FrameBuffers& Draw(Int2 size) {
+        m_Stats = {};
+        m_Size = size;
+        m_Frame.SetSize(size);
+        m_Glyphs.MakeRoom();
+        Canvas::FitAllToScreen();
+
+        std::vector<SceneView> views;
+        for (const Camera* camera : Camera::All()) views.emplace_back(*camera);
+        if (views.empty()) {
+            m_Frame.BindPicture();
+            ClearTo(kColorWithoutCamera);
+        } else {
+            DrawWorld(views);
+        }
+        DrawInterface(views);
+        return m_Frame;
+    }
+
+    RenderStats Stats() const { return m_Stats; }
+
+private:
+    static void ClearTo(Color color) {
+        glClearColor(color.r, color.g, color.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    void DrawWorld(const std::vector<SceneView>& views) {
+        m_Frame.BindWorld();
+        ClearTo(Camera::Main()->m_BackgroundColor);
+        glEnable(GL_DEPTH_TEST);
+        for (const SceneView& view : views) {
+            if (!view.IsEmpty()) DrawView(view);
+        }
+        glDisable(GL_DEPTH_TEST);
+        m_Frame.ResolveWorld();
+    }
+
+    void DrawView(const SceneView& view) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        m_Meshes.DrawSolid(view.meshes, view.toClip);
+        Paint([&](Painter& painter) { PaintShadows(painter, view); });
+        Paint([&](Painter& painter) {
+            for (const auto& [canvas, toWorld] : view.boards) PaintCanvas(painter, *canvas, view.toClip * toWorld);
+        });
+        m_Meshes.DrawSeeThrough(view.meshes, view.toClip);
+        Paint([&](Painter& painter) { PaintWorldParticles(painter, view); });
+    }
+
+    void DrawInterface(const std::vector<SceneView>& views) {
+        const Mat4 screenToClip = glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.f / Screen::Size(), 0));
+        m_Frame.BindPicture();
+        Paint([&](Painter& painter) {
+            for (const SceneView& view : views) {
+                for (const auto& [canvas, toWorld] : view.labels) PaintCanvas(painter, *canvas, view.toClip * toWorld);
+            }
+            for (const Canvas* canvas : Canvas::All()) {
+                if (!canvas->IsInWorld()) PaintCanvas(painter, *canvas, screenToClip * canvas->GetNode().WorldMatrix());
+            }
+        });
+    }
+
+    // When the sprites do not fit, it paints again into an empty atlas, and then with ever smaller pictures.
+    void Paint(const std::function<void(Painter&)>& paint) {
+        for (float detail = 1;; detail /= 2) {
+            m_QuadList.Clear();
+            Painter painter(m_QuadList, m_Sprites, m_Glyphs, m_Size);
+            paint(painter);
+            if (!m_Sprites.HasOverflowed() || detail < kLeastSpriteDetail) break;
+            m_Sprites.Clear(detail);
+        }
+        m_Quads.Upload(m_Sprites);
+        m_Quads.Upload(m_Glyphs);
+        m_Quads.Draw(m_QuadList);
+    }
+
+    RenderStats m_Stats;
+    Int2 m_Size{0};
+    FrameBuffers m_Frame;
+    MeshPass m_Meshes{m_Stats};
+    QuadPass m_Quads{m_Stats};
+    SpriteAtlas m_Sprites;
+    GlyphAtlas m_Glyphs;
+    QuadList m_QuadList;
+};
+
+std::unique_ptr<Pipeline> pipeline;
+
+Pipeline& ThePipeline() {
+    if (!pipeline) {
+        // Never closed: at exit the driver's own clean-up may already have run.
+        [[maybe_unused]] static const GlContext& offscreen = *new GlContext(GlContext::Offscreen());
+        pipeline = std::make_unique<Pipeline>();
+    }
+    return *pipeline;
+}
+
+}  // namespace
+
+Bitmap Renderer::Capture() { return CaptureEnlarged(1); }
+
+Bitmap Renderer::Capture(int width, int height) {
+    Screen::SetSize({width, height});
+    return Capture();
+}
+
+Bitmap Renderer::CaptureEnlarged(int factor) {
+    const int largest = Bitmap::kMaxSide / std::max(Screen::Width(), Screen::Height());
+    return ThePipeline().Draw(Int2(Screen::Size()) * std::max(1, std::min(factor, largest))).Read();
+}
+
+RenderStats Renderer::Stats() { return pipeline ? pipeline->Stats() : RenderStats(); }
+
+void Renderer::AttachToWindow() { pipeline = std::make_unique<Pipeline>(); }
+
+void Renderer::Draw() { ThePipeline().Draw(Screen::Size()).CopyToWindow(); }
+
+void Renderer::Release() { pipeline.reset(); }
+
+}  // namespace mg
