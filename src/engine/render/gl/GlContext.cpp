@@ -32,7 +32,9 @@ GlContext::Video::Video() {
 GlContext::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 GlContext::GlContext()
-    : m_Video(std::make_unique<Video>()), m_Window(nullptr, SDL_DestroyWindow), m_Context(nullptr, SDL_GL_DeleteContext) {}
+    : m_Video(std::make_unique<Video>()),
+      m_Window(nullptr, SDL_DestroyWindow),
+      m_Context(nullptr, SDL_GL_DeleteContext) {}
 
 GlContext GlContext::OnScreen(const char* title) {
     // Unasked, SDL would fall back on a window that nobody can see, and complain about each driver on the way there.

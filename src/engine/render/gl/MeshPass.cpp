@@ -136,8 +136,8 @@ void MeshPass::DrawCopies(std::span<const Copy> copies) {
 
     const int indices = shape.endIndex - shape.firstIndex;
     glFrontFace(shape.mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, gl::Offset(shape.firstIndex * sizeof(std::uint32_t)),
-                            copies.size());
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
+                            gl::Offset(shape.firstIndex * sizeof(std::uint32_t)), copies.size());
     m_Stats.drawCalls += 1;
     m_Stats.triangles += indices / 3 * static_cast<int>(copies.size());
 }

@@ -28,7 +28,8 @@ void QuadList::Add(std::span<const QuadVertex> corners, QuadShader shader) {
     Batch& batch = BatchFor(shader, ShareOfScreen(corners) >= kLargeShare);
     const auto first = static_cast<std::uint32_t>(m_Vertices.size());
     m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
-    for (std::uint32_t i = 2; i < corners.size(); ++i) m_Indices.insert(m_Indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        m_Indices.insert(m_Indices.end(), {first, first + i - 1, first + i});
     batch.indexCount = static_cast<int>(m_Indices.size()) - batch.firstIndex;
 }
 

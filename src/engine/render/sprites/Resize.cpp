@@ -18,7 +18,8 @@ std::vector<std::vector<Tap>> Taps(int from, int to) {
     for (int target = 0; target < to; ++target) {
         const float begin = target * step, end = begin + step;
         for (int source = static_cast<int>(begin); source < end && source < from; ++source) {
-            taps[target].push_back({source, (std::min<float>(end, source + 1) - std::max<float>(begin, source)) / step});
+            taps[target].push_back(
+                {source, (std::min<float>(end, source + 1) - std::max<float>(begin, source)) / step});
         }
     }
     return taps;
