@@ -1,0 +1,171 @@
+#include "engine/audio/Audio.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Voice.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Time.h"
+
+namespace mg {
+
+namespace {
+
+constexpr int kChannels = 2;
+// A stopped voice is turned down first, which the mixer does smoothly; cutting it off would click.
+constexpr double kFadeOutSeconds = 0.1;
+
+// An OpenAL device with the voices that are sounding on it.
+class Output {
+public:
+    Output(ALCdevice* device, std::vector<ALCint> attributes) : m_Device(device, alcCloseDevice) {
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        if (device) m_Context = alcCreateContext(device, attributes.data());
+        if (m_Context) alcMakeContextCurrent(m_Context);
+    }
+
+    ~Output() {
+        if (!m_Context) return;
+        for (const Sounding& sounding : m_Soundings) Release(sounding);
+        for (const auto& [clip, buffer] : m_Buffers) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_Context);
+    }
+
+    bool Works() const { return m_Context != nullptr; }
+    ALCdevice* Handle() const { return m_Device.get(); }
+    void Add(std::shared_ptr<Voice> voice) { m_Soundings.push_back({std::move(voice)}); }
+
+    void Poll() {
+        for (Sounding& sounding : m_Soundings) Follow(sounding);
+        std::erase_if(m_Soundings, [](const Sounding& sounding) { return IsOver(sounding) && Release(sounding); });
+        std::erase_if(m_Buffers, [](const auto& entry) {
+            const bool isUnused = entry.first.use_count() == 1;
+            if (isUnused) alDeleteBuffers(1, &entry.second);
+            return isUnused;
+        });
+    }
+
+private:
+    struct Sounding {
+        std::shared_ptr<Voice> voice;
+        ALuint source = 0;
+        std::optional<double> silentAt;
+    };
+
+    static bool IsOver(const Sounding& sounding) {
+        if (!sounding.source) return sounding.voice->isStopped;
+        ALint state = AL_STOPPED;
+        alGetSourcei(sounding.source, AL_SOURCE_STATE, &state);
+        return state != AL_PLAYING || (sounding.silentAt && Audio::Clock() >= *sounding.silentAt);
+    }
+
+    static bool Release(const Sounding& sounding) {
+        if (sounding.source) alDeleteSources(1, &sounding.source);
+        return true;
+    }
+
+    static void Apply(const Voice& voice, ALuint source) {
+        alSourcef(source, AL_GAIN, voice.isStopped ? 0 : voice.gain);
+        alSourcef(source, AL_PITCH, voice.pitch);
+        alSourcei(source, AL_LOOPING, voice.loops);
+    }
+
+    void Follow(Sounding& sounding) {
+        const Voice& voice = *sounding.voice;
+        if (voice.isStopped && !sounding.silentAt) sounding.silentAt = Audio::Clock() + kFadeOutSeconds;
+        if (sounding.source) return Apply(voice, sounding.source);
+        const bool isReady = voice.clip->Samples().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (isReady && !voice.isStopped) Begin(sounding);
+    }
+
+    void Begin(Sounding& sounding) {
+        Voice& voice = *sounding.voice;
+        alGenSources(1, &sounding.source);
+        if (!sounding.source) {
+            voice.isStopped = true;
+            return;
+        }
+        alSourcei(sounding.source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+        alSourcei(sounding.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcef(sounding.source, AL_MAX_GAIN, AudioSource::kMaxVolume);
+        alSourcef(sounding.source, AL_SEC_OFFSET, static_cast<float>(voice.offsetSeconds));
+        Apply(voice, sounding.source);
+        alSourcePlay(sounding.source);
+    }
+
+    ALuint BufferOf(const std::shared_ptr<AudioClip>& clip) {
+        ALuint& buffer = m_Buffers[clip];
+        if (buffer) return buffer;
+        const std::vector<float>& samples = clip->Samples().get();
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(float)), Audio::kSampleRate);
+        return buffer;
+    }
+
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> m_Device;
+    ALCcontext* m_Context = nullptr;
+    std::vector<Sounding> m_Soundings;
+    std::map<std::shared_ptr<AudioClip>, ALuint> m_Buffers;
+};
+
+std::optional<Output> g_Output;
+
+bool OpenOutput(ALCdevice* device, std::vector<ALCint> attributes) {
+    if (!g_Output.emplace(device, std::move(attributes)).Works()) g_Output.reset();
+    return g_Output.has_value();
+}
+
+}  // namespace
+
+bool Audio::Open() {
+    if (OpenOutput(alcOpenDevice(nullptr), {})) return true;
+    Log::Message("There is no sound device; the game runs silent.");
+    return false;
+}
+
+bool Audio::OpenLoopback() {
+    return OpenOutput(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                                           ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
+                                                           kSampleRate});
+}
+
+void Audio::Close() { g_Output.reset(); }
+
+bool Audio::IsOpen() { return g_Output.has_value(); }
+
+void Audio::Poll() {
+    if (g_Output) g_Output->Poll();
+}
+
+void Audio::SetMuted(bool muted) {
+    if (g_Output) alListenerf(AL_GAIN, muted ? 0 : 1);
+}
+
+double Audio::Clock() { return Time::Elapsed(); }
+
+std::vector<float> Audio::Render(float seconds) {
+    const int frames = RoundToInt(seconds * kSampleRate);
+    std::vector<float> samples(frames * kChannels);
+    if (g_Output) alcRenderSamplesSOFT(g_Output->Handle(), samples.data(), frames);
+    return samples;
+}
+
+std::shared_ptr<Voice> Voice::Start(std::shared_ptr<AudioClip> clip, double offsetSeconds) {
+    if (!g_Output) return nullptr;
+    auto voice = std::make_shared<Voice>(Voice{std::move(clip), offsetSeconds});
+    g_Output->Add(voice);
+    return voice;
+}
+
+}  // namespace mg

@@ -1,0 +1,79 @@
+#include "engine/net/HttpTransfer.h"
+
+#include <algorithm>
+
+#include "engine/base/Math.h"
+
+namespace mg {
+
+namespace {
+
+constexpr long kMaxRedirects = 5;
+
+bool IsLoopback(std::string_view url) {
+    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(CURLM* pool, HttpRequest request, Http::OnResponse reply)
+    : m_Pool(pool), m_Request(std::move(request)), m_Reply(std::move(reply)) {
+    SetRoute();
+    SetContent();
+    if (curl_multi_add_handle(m_Pool, m_Handle.get()) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+}
+
+HttpTransfer::~HttpTransfer() { curl_multi_remove_handle(m_Pool, m_Handle.get()); }
+
+// Certificates and host names are verified by default.
+void HttpTransfer::SetRoute() {
+    Set(CURLOPT_URL, m_Request.url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, m_Request.url.starts_with("https:") ? "https" : "http,https");
+    Set(CURLOPT_FOLLOWLOCATION, long{m_Request.method == HttpMethod::Get && m_Request.headers.empty()});
+    Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    Set(CURLOPT_TIMEOUT_MS, long{std::max(1, ToInt(m_Request.timeoutSeconds * 1000))});
+    Set(CURLOPT_NOSIGNAL, 1L);
+    // The user's proxy could not reach the embedded backend.
+    if (IsLoopback(m_Request.url)) Set(CURLOPT_PROXY, "");
+}
+
+void HttpTransfer::SetContent() {
+    if (m_Request.method != HttpMethod::Get) {
+        Set(CURLOPT_POSTFIELDS, m_Request.body.data());
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Request.body.size()));
+        if (m_Request.method == HttpMethod::Put) Set(CURLOPT_CUSTOMREQUEST, "PUT");
+        // Saves the round trip that asks for leave to send a large body.
+        AddHeader("Expect:");
+        const auto isType = [](const auto& header) { return curl_strequal(header.first.c_str(), "Content-Type"); };
+        if (std::ranges::none_of(m_Request.headers, isType)) AddHeader("Content-Type: application/octet-stream");
+    }
+    for (const auto& [name, value] : m_Request.headers) AddHeader(name + ": " + value);
+    Set(CURLOPT_HTTPHEADER, m_Headers.get());
+    Set(CURLOPT_WRITEFUNCTION, &Receive);
+    Set(CURLOPT_WRITEDATA, this);
+}
+
+void HttpTransfer::AddHeader(const std::string& line) {
+    m_Headers.reset(curl_slist_append(m_Headers.release(), line.c_str()));
+}
+
+std::size_t HttpTransfer::Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    if (self.m_Response.body.size() + count > self.m_Request.maxResponseBytes) return 0;
+    self.m_Response.body.append(bytes, count);
+    return count;
+}
+
+void HttpTransfer::Finish(CURLcode result) {
+    m_IsFinished = true;
+    if (result != CURLE_OK) {
+        m_Response = {.error = result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result)};
+        return;
+    }
+    long status = 0;
+    curl_easy_getinfo(m_Handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    m_Response.status = static_cast<int>(status);
+}
+
+}  // namespace mg

@@ -1,0 +1,45 @@
+#pragma once
+
+// One request on its way through libcurl.
+
+#include <curl/curl.h>
+
+#include <memory>
+
+#include "engine/net/Http.h"
+
+namespace mg {
+
+class HttpTransfer {
+public:
+    HttpTransfer(CURLM* pool, HttpRequest request, Http::OnResponse reply);
+    ~HttpTransfer();
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    bool Owns(const CURL* handle) const { return m_Handle.get() == handle; }
+    bool IsFinished() const { return m_IsFinished; }
+    void Finish(CURLcode result);
+    void Deliver() const { m_Reply(m_Response); }
+
+private:
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer);
+
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(m_Handle.get(), option, value);
+    }
+    void SetRoute();
+    void SetContent();
+    void AddHeader(const std::string& line);
+
+    CURLM* m_Pool;
+    HttpRequest m_Request;
+    Http::OnResponse m_Reply;
+    HttpResponse m_Response;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_Headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_Handle{curl_easy_init(), curl_easy_cleanup};
+    bool m_IsFinished = false;
+};
+
+}  // namespace mg
