@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIPointer.h"
 
@@ -18,10 +21,14 @@ void Engine::Step(float deltaSeconds) {
     Time::BeginFrame(deltaSeconds);
     Input::BeginFrame();
     UIPointer::Step();
+    Http::Poll();
+    Device::PollInstalled();
     Scene::Step();
+    Audio::Poll();
 }
 
 void Engine::SetPaused(bool paused) {
+    Audio::SetMuted(paused);
     if (std::exchange(isPaused, paused) != paused) Scene::NotifyPause(paused);
 }
 
@@ -34,6 +41,8 @@ bool Engine::IsQuitRequested() { return quitRequested; }
 void Engine::Shutdown() {
     Scene::NotifyQuit();
     Scene::Clear();
+    Http::Shutdown();
+    Audio::Close();
 }
 
 void Engine::Quit() { quitRequested = true; }

@@ -135,9 +135,9 @@ bool Audio::Open() {
 }
 
 bool Audio::OpenLoopback() {
-    return OpenOutput(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                                           ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
-                                                           kSampleRate});
+    return OpenOutput(
+        alcLoopbackOpenDeviceSOFT(nullptr),
+        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate});
 }
 
 void Audio::Close() { g_Output.reset(); }

@@ -27,7 +27,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourceName) {
 
 std::vector<std::string> AudioClip::ResourceNames() {
     std::vector<std::string> names;
-    for (const fs::path file : fs::recursive_directory_iterator(SoundsFolder())) {
+    for (const auto& entry : fs::recursive_directory_iterator(SoundsFolder())) {
+        const fs::path& file = entry.path();
         if (file.extension() != ".json" || file == InstrumentsFile()) continue;
         names.push_back(file.lexically_relative(SoundsFolder()).replace_extension());
     }

@@ -1,8 +1,8 @@
 #include "engine/device/desktop/GameService.h"
 
 #include <fmt/format.h>
-#include <sodium.h>
 #include <nlohmann/json.hpp>
+#include <sodium.h>
 
 #include <array>
 #include <span>
@@ -51,9 +51,7 @@ DeviceError GameService::SignIn() {
     }
 }
 
-DeviceError GameService::SignInError() const {
-    return IsSignedIn() ? DeviceError() : "The player is not signed in.";
-}
+DeviceError GameService::SignInError() const { return IsSignedIn() ? DeviceError() : "The player is not signed in."; }
 
 std::string GameService::PlayerId() const { return IsSignedIn() ? "G:" + Hex(Derive(m_Secret, "player")) : ""; }
 
