@@ -125,5 +125,7 @@ struct CBackendEvent_InitiateMonsterTradeCallback : CEvent {};
 struct CBackendEvent_ExecuteMonsterTradeCallback : CEvent {};
 struct CBackendEvent_CheckCurrentTradeDataCallback : CEvent {};
 struct CBackendEvent_SetGenderCallback : CEvent {};
+struct Photon_OnReceivePrivateMessage : CEvent {};
+struct Photon_OnFriendStatusUpdate : CEvent {};
 
 }  // namespace mg
