@@ -33,6 +33,8 @@ struct ShelfDataAsset {
     std::vector<EPlacedObjectIndex> m_DisplayedBoosterIndexList;
     std::vector<ShelfData> m_ShelfDataList;
     std::vector<RestockerData> m_RestockerDataList;
+    // By the number of builders already owned.
+    std::vector<int> m_BuilderGemCostList;
     // The type of each vehicle slot.
     std::vector<ERestockerType> m_RestockerSequenceListShort;
     // By main-counter level. The content tool derives limits and requirements from it.
