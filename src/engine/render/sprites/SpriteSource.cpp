@@ -78,7 +78,11 @@ public:
 
     bool Exists() const override { return Models::Exists(m_Model); }
     Vec2 Size() const override { return Vec2(Exists() ? kModelIconSide : 0); }
-    Bitmap Draw(Int2 size) const override { return DrawModelIcon(*Models::Get(m_Model), std::max(size.x, size.y)); }
+    Bitmap Draw(Int2 size) const override {
+        // A model that looks poor from the usual side has a recipe posed for its icon.
+        const std::string posed = "icons/" + m_Model;
+        return DrawModelIcon(*Models::Get(Models::Exists(posed) ? posed : m_Model), std::max(size.x, size.y));
+    }
 
 private:
     std::string m_Model;
