@@ -57,7 +57,7 @@ void AddLabel(Node& parent, int number) {
 void Draw500CopiesOfOneMesh(benchmark::State& state) {
     AddCameraAbove();
     for (int i = 0; i < 500; ++i) {
-        Scene::Root().Spawn<MeshRenderer>("Copy", Models::Get("Tree")->mesh).GetNode().SetPosition(FloorSpot(i));
+        Scene::Root().Spawn<MeshRenderer>("Copy", Models::Get("world/Tree")->mesh).GetNode().SetPosition(FloorSpot(i));
     }
     TimePictures(state);
 }

@@ -1,7 +1,6 @@
-#include "engine/physics/Physics.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 
 namespace mg {

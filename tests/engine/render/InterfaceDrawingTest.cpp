@@ -39,8 +39,9 @@ protected:
     }
     static void ExpectQuarters(std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t bottomLeft,
                                std::uint32_t bottomRight) {
-        EXPECT_THAT((std::array{At({-200, 200}), At({200, 200}), At({-200, -200}), At({200, -200})}),
-                    testing::ElementsAre(IsAbout(topLeft), IsAbout(topRight), IsAbout(bottomLeft), IsAbout(bottomRight)));
+        EXPECT_THAT(
+            (std::array{At({-200, 200}), At({200, 200}), At({-200, -200}), At({200, -200})}),
+            testing::ElementsAre(IsAbout(topLeft), IsAbout(topRight), IsAbout(bottomLeft), IsAbout(bottomRight)));
     }
 
     Node* m_Root = nullptr;
@@ -58,7 +59,8 @@ TEST_F(InterfaceDrawing, NestedMasksMultiplyAndEndWithTheirNodes) {
     Node& outer = AsHiddenMask(AddImage(*m_Root, kWhite, 800, Quartered("outer", {kWhite, half, kWhite, kClear})));
     UIImage& disc = AddImage(outer, kWhite);
     disc.m_Shape->radius = 400;
-    Node& inner = AsHiddenMask(AddImage(AsHiddenMask(disc), kWhite, 800, Quartered("in", {kWhite, half, kClear, kWhite})));
+    Node& inner =
+        AsHiddenMask(AddImage(AsHiddenMask(disc), kWhite, 800, Quartered("in", {kWhite, half, kClear, kWhite})));
     AddImage(inner, kRed, 1200);
     AddImage(*m_Root, kGreen, 100).GetNode().SetLocalPosition({0, 700, 0});
 

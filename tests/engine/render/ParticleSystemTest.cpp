@@ -1,8 +1,7 @@
-#include "engine/render/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace mg {
