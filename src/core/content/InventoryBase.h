@@ -18,6 +18,7 @@ class InventoryBase : public CSingleton<InventoryBase> {
 public:
     // For a price that no shelf's boosters raise.
     static constexpr int kNoShelf = -1;
+    static constexpr int kPackStorageWithoutBooster = 5;
 
     const ShelfDataAsset& m_ShelfDataSO = GameContent::Get().shelves;
     const StockItemDataAsset& m_StockItemData_SO = GameContent::Get().stock;

@@ -10,8 +10,6 @@
 namespace mg {
 namespace {
 
-constexpr int kPackStorageWithoutBooster = 5;
-
 struct PackFamily {
     ECollectionPackType packType;
     EItemType pack, box;
