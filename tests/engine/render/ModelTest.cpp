@@ -81,7 +81,7 @@ TEST(ModelRecipe, AFaultNamesItsFileAndLine) {
 }
 
 TEST(Models, EveryRecipeMakesAModelWithinItsTriangleBudget) {
-    const std::pair<std::string_view, int> budgets[] = {{"objects/", 560}, {"customers/", 380}, {"items/", 24}};
+    const std::pair<std::string_view, int> budgets[] = {{"objects/", 360}, {"customers/", 350}, {"items/", 16}};
     for (const std::string& name : Models::Names()) EXPECT_NO_THROW(Models::Get(name)) << name;
     for (const auto& [prefix, budget] : budgets) {
         for (const std::string& name : Models::Names(prefix)) {

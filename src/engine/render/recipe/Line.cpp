@@ -21,7 +21,7 @@ constexpr OptionRule kOptionRules[] = {
     {"scale", false, 1, 3},  {"mirror", true, 0, 0},   {"repeat", false, 4, 4}, {"around", false, 1, 1},
     {"bevel", false, 1, 1},  {"taper", false, 1, 2},   {"lean", false, 2, 2},   {"sides", false, 1, 1},
     {"top", true, 0, 0},     {"faceted", false, 0, 0}, {"of", true, 0, 0},      {"rigid", false, 0, 0},
-    {"without", true, 0, 0}, {"wash", true, 1, 1},
+    {"without", true, 0, 0}, {"wash", true, 1, 1},     {"on", true, 0, 0},
 };
 
 const OptionRule* FindRule(std::string_view name) {

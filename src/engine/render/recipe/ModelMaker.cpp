@@ -65,10 +65,25 @@ private:
             const Line line(text);
             if (FinalMove(line)) continue;
             std::size_t copy = 0;
-            for (const Mat4& placement : line.Placements()) {
-                Add(line, Subject(line, copy++), setting.placement * placement, setting);
+            for (const Mat4& origin : Origins(line, setting)) {
+                for (const Mat4& placement : line.Placements()) {
+                    Add(line, Subject(line, copy++), origin * placement, setting);
+                }
             }
         }
+    }
+
+    // A line is placed from its recipe's origin, or from each marker so far of the name that follows `on`.
+    std::vector<Mat4> Origins(const Line& line, const Setting& setting) const {
+        const Option* on = line.Find("on");
+        if (!on) return {setting.placement};
+        std::vector<Mat4> origins;
+        for (const ModelMarker& marker : m_Model.Markers(on->word)) {
+            const Mat4 turned = glm::translate(Mat4(1), marker.position) * glm::mat4_cast(Euler(0, marker.yaw, 0));
+            origins.push_back(glm::scale(turned, marker.scale));
+        }
+        if (origins.empty()) line.Fail(fmt::format("there is no marker \"{}\"", on->word));
+        return origins;
     }
 
     void Add(const Line& line, const std::string& subject, const Mat4& placement, const Setting& setting) {
