@@ -7,9 +7,9 @@
 
 namespace mg::Lighting {
 
-inline const Vec3 kAmbient{0.60f, 0.59f, 0.63f};
-inline const Vec3 kToSun = glm::normalize(Vec3(-0.2f, 0.82f, -0.54f));
-inline const Vec3 kSunColor{0.49f, 0.47f, 0.39f};
+inline const Vec3 kAmbient{0.63f, 0.62f, 0.65f};
+inline const Vec3 kToSun = glm::normalize(Vec3(-0.15f, 0.76f, -0.63f));
+inline const Vec3 kSunColor{0.47f, 0.46f, 0.4f};
 inline const Vec3 kToFill = glm::normalize(Vec3(0.9f, 0.2f, 0.15f));
 inline const Vec3 kFillColor{0.12f, 0.14f, 0.19f};
 
