@@ -1,0 +1,38 @@
+#include "server/Backend.h"
+
+namespace mg::server {
+namespace {
+
+constexpr std::chrono::minutes kSweepInterval{1};
+
+}  // namespace
+
+Backend::Backend(const std::string& database, const std::filesystem::path& contentFolder, Clock clock)
+    : m_Economy(LoadEconomy(contentFolder)), m_Database(OpenDatabase(database)), m_Clock(std::move(clock)) {}
+
+void Backend::Run(Access access, const FindPlayer& findPlayer, const Handler& handler) {
+    const UtcTime now = Now();
+    SweepIfDue(now);
+    const auto work = [&](Sql& sql) {
+        const Player before = findPlayer ? findPlayer(sql, now) : Player{};
+        Call call{sql, m_Economy, now, before};
+        handler(call);
+        if (call.player != before) StorePlayer(sql, call.player);
+    };
+    if (access == Access::Write) {
+        m_Database->Write(work);
+    } else {
+        m_Database->Read(work);
+    }
+}
+
+void Backend::Sweep() {
+    m_Database->Write([now = Now()](Sql& sql) { EraseExpired(sql, now); });
+}
+
+void Backend::SweepIfDue(UtcTime now) {
+    UtcTime last = m_LastSweep;
+    if (now - last >= kSweepInterval && m_LastSweep.compare_exchange_strong(last, now)) Sweep();
+}
+
+}  // namespace mg::server

@@ -1,0 +1,42 @@
+#pragma once
+
+// The backend without its network: the database, the content and the clock, and how a handler is run on them.
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/calls/Call.h"
+#include "server/storage/Database.h"
+#include "server/storage/Players.h"
+
+namespace mg::server {
+
+class Backend {
+public:
+    using Handler = std::function<void(Call&)>;
+    // Finds the player for whom a handler runs, or throws.
+    using FindPlayer = std::function<Player(Sql&, UtcTime now)>;
+
+    Backend(const std::string& database, const std::filesystem::path& contentFolder, Clock clock);
+
+    // With Access::Write this is one transaction, which also stores what the handler changed in the player.
+    // Without `findPlayer` the handler runs for nobody.
+    void Run(Access access, const FindPlayer& findPlayer, const Handler& handler);
+    void Sweep();
+
+    Database& GetDatabase() { return *m_Database; }
+    UtcTime Now() const { return m_Clock(); }
+
+private:
+    void SweepIfDue(UtcTime now);
+
+    Economy m_Economy;
+    std::unique_ptr<Database> m_Database;
+    Clock m_Clock;
+    std::atomic<UtcTime> m_LastSweep{};
+};
+
+}  // namespace mg::server

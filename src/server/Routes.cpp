@@ -1,0 +1,121 @@
+#include "server/Routes.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "server/Log.h"
+#include "server/Secrets.h"
+#include "server/calls/CallTable.h"
+#include "server/calls/Files.h"
+#include "wire/Files.h"
+
+namespace mg::server {
+namespace {
+
+constexpr std::size_t kMaxCallSize = 64 << 10;
+constexpr std::string_view kArtPath = "/art/";
+constexpr std::string_view kPictureSuffix = ".png";
+
+HttpAnswer Unavailable() { return ErrorAnswer(ErrorCode::Unavailable, "The server cannot answer right now"); }
+
+HttpAnswer FaultyAnswer(Fault fault) {
+    switch (fault) {
+        case Fault::Timeout: return {.delivery = Delivery::Never};
+        case Fault::Drop: return {.delivery = Delivery::BrokenOff};
+        case Fault::Garbage: return {.body = "\xFF\xFE<html>{\"value\": [garbage"};
+        case Fault::NoValue: return {.body = wire::Encode(wire::FunctionResult{})};
+        default: return Unavailable();
+    }
+}
+
+// A name without dots and slashes cannot lead out of the art folder.
+bool IsPictureName(std::string_view name) {
+    if (!name.ends_with(kPictureSuffix)) return false;
+    name.remove_suffix(kPictureSuffix.size());
+    return std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+}  // namespace
+
+struct Routes::Route {
+    std::string_view name;
+    HttpAnswer (Routes::*answer)(const HttpRequest&);
+};
+
+Routes::Routes(Backend& backend, std::filesystem::path artFolder)
+    : m_Backend(backend), m_ArtFolder(std::move(artFolder)), m_Calls(std::make_unique<CallTable>()) {}
+
+Routes::~Routes() = default;
+
+std::size_t Routes::MaxBodySize(std::string_view method) const {
+    if (method == "PUT") return wire::kMaxFileBytes;
+    return method == "POST" ? kMaxCallSize : 0;
+}
+
+HttpAnswer Routes::Answer(const HttpRequest& request) {
+    try {
+        const Route route = Find(request);
+        if (const Fault fault = FaultFor(route.name); fault != Fault::None) return FaultyAnswer(fault);
+        return (this->*route.answer)(request);
+    } catch (const Refusal& refusal) {
+        return ErrorAnswer(refusal.code, refusal.what());
+    } catch (const std::exception& error) {
+        LogFailure(error.what());
+        return Unavailable();
+    }
+}
+
+void Routes::SetRequestHook(RequestHook hook) {
+    const std::lock_guard lock(m_HookMutex);
+    m_Hook = std::move(hook);
+}
+
+Routes::Route Routes::Find(const HttpRequest& request) {
+    const std::string_view path = request.path;
+    const bool isGet = request.method == "GET" || request.method == "HEAD";
+    if (request.method == "POST") return {path.substr(path.rfind('/') + 1), &Routes::AnswerCall};
+    if (request.method == "PUT" && path.starts_with(kFilesPath)) return {"UploadFile", &Routes::AnswerUpload};
+    if (isGet && path.starts_with(kFilesPath)) return {"DownloadFile", &Routes::AnswerDownload};
+    if (isGet && path.starts_with(kArtPath)) return {"Art", &Routes::AnswerArt};
+    if (isGet && path == "/") return {"Probe", &Routes::AnswerProbe};
+    throw Refusal(ErrorCode::NotFound, "There is nothing at that path");
+}
+
+Fault Routes::FaultFor(std::string_view call) {
+    const std::lock_guard lock(m_HookMutex);
+    return m_Hook ? m_Hook(call) : Fault::None;
+}
+
+HttpAnswer Routes::AnswerProbe(const HttpRequest&) { return {.body = "Marrowgate\n", .contentType = "text/plain"}; }
+
+HttpAnswer Routes::AnswerArt(const HttpRequest& request) {
+    const std::string_view name = request.path.substr(kArtPath.size());
+    std::ifstream file;
+    if (!m_ArtFolder.empty() && IsPictureName(name)) file.open(m_ArtFolder / name, std::ios::binary);
+    Require(file.is_open(), ErrorCode::NotFound, "No such picture");
+    return {.body = {std::istreambuf_iterator<char>(file), {}}, .contentType = "image/png"};
+}
+
+HttpAnswer Routes::AnswerDownload(const HttpRequest& request) {
+    return {.body = DownloadFile(m_Backend.GetDatabase(), request.path, m_Backend.Now()),
+            .contentType = "application/octet-stream"};
+}
+
+HttpAnswer Routes::AnswerUpload(const HttpRequest& request) {
+    UploadFile(m_Backend.GetDatabase(), request.path, request.body, m_Backend.Now());
+    return {.body = wire::Encode(wire::Done{})};
+}
+
+HttpAnswer Routes::AnswerCall(const HttpRequest& request) {
+    const auto run = [&](Access access, Login login, const CallTable::Handler& handler) {
+        const Backend::FindPlayer findCaller = [&](Sql& sql, UtcTime now) {
+            const auto player = LoadPlayerOfSession(sql, Hash(request.bearerToken), now, access);
+            Require(player.has_value(), ErrorCode::NotLoggedIn, "Not logged in");
+            return *player;
+        };
+        m_Backend.Run(access, login == Login::Needed ? findCaller : nullptr, handler);
+    };
+    return {.body = m_Calls->Answer(std::string(request.path), request.body, run)};
+}
+
+}  // namespace mg::server

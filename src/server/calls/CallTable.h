@@ -1,0 +1,65 @@
+#pragma once
+
+// Every call that the server answers, by path. A handler is a plain function from a request to its result, and its
+// signature says the rest: one that takes `Call&` runs in a transaction with the player locked, and one that takes
+// `const Call&` only reads.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "server/calls/Call.h"
+#include "server/storage/Players.h"
+#include "wire/Codec.h"
+
+namespace mg::server {
+
+enum class Login { Needed, NotNeeded };
+
+class CallTable {
+public:
+    using Handler = std::function<void(Call&)>;
+    // Runs a handler on the database, for the caller.
+    using Runner = std::function<void(Access, Login, const Handler&)>;
+
+    // Holds all the server's calls.
+    CallTable();
+
+    // Reads the request, runs its handler and returns the result as JSON. Throws Refusal.
+    std::string Answer(const std::string& path, std::string_view body, const Runner& run) const;
+
+    template <class Result, class Context, class Request>
+    void Add(Result (*handler)(Context&, const Request&), Login login = Login::Needed) {
+        m_Entries[wire::PathOf<Request>()] = [=](std::string_view body, const Runner& run) {
+            const auto request = wire::Decode<Request>(body);
+            typename Request::Result result;
+            run(std::is_const_v<Context> ? Access::Read : Access::Write, login, [&](Call& call) {
+                if constexpr (std::is_void_v<Result>) {
+                    handler(call, request);
+                } else {
+                    // A function's handler returns just the value, which the braces wrap.
+                    result = {handler(call, request)};
+                }
+            });
+            return wire::Encode(result);
+        };
+    }
+
+private:
+    std::map<std::string, std::function<std::string(std::string_view body, const Runner&)>> m_Entries;
+};
+
+void AddLoginCalls(CallTable& table);
+void AddAccountCalls(CallTable& table);
+void AddPlayerDataCalls(CallTable& table);
+void AddTimeCalls(CallTable& table);
+void AddSpendCalls(CallTable& table);
+void AddRewardCalls(CallTable& table);
+void AddBoostCalls(CallTable& table);
+void AddLeaderboardCalls(CallTable& table);
+void AddFileCalls(CallTable& table);
+void AddFriendCalls(CallTable& table);
+void AddSharedGroupCalls(CallTable& table);
+void AddEntityGroupCalls(CallTable& table);
+
+}  // namespace mg::server

@@ -1,0 +1,92 @@
+// Logging in, and linking further ways in to an account.
+
+#include "server/Secrets.h"
+#include "server/calls/CallTable.h"
+#include "server/calls/Identity.h"
+
+namespace mg::server {
+namespace {
+
+// The game holds its login for as long as it runs, however long it lies in the background.
+constexpr std::chrono::days kSessionLife{365};
+constexpr int kSessionsPerPlayer = 16;
+constexpr int kDevicesPerPlayer = 50;
+
+// False when a simultaneous login with the same identity was quicker.
+bool CreateAccount(Call& call, const Identity& identity) {
+    const Player player{.id = NewId(), .firstLogin = Stamp(call.now), .settledSeason = SeasonOf(call.now)};
+    InsertPlayer(call.sql, player);
+    if (identity.Claim(call.sql, player.id)) return true;
+    call.sql.Run("DELETE FROM players WHERE id = ?", {player.id});
+    return false;
+}
+
+// The new session takes the place of the player's oldest.
+std::string OpenSession(Call& call, Player& player) {
+    std::string token = NewToken();
+    call.sql.Run(
+        "INSERT INTO sessions VALUES (?, ?, ?, ?) ON CONFLICT (player_id, slot) "
+        "DO UPDATE SET token_hash = excluded.token_hash, expires_at = excluded.expires_at",
+        {player.id, player.sessionCount++ % kSessionsPerPlayer, Hash(token), Stamp(call.now + kSessionLife)});
+    player.lastLogin = Stamp(call.now);
+    StorePlayer(call.sql, player);
+    return token;
+}
+
+wire::LoginResult LogIn(Call& call, const Identity& identity, bool createAccount) {
+    bool isNew = false;
+    auto owner = identity.Owner(call.sql);
+    if (!owner && createAccount) {
+        isNew = CreateAccount(call, identity);
+        owner = identity.Owner(call.sql);
+    }
+    auto player = owner ? LoadPlayer(call.sql, *owner, Access::Write) : std::nullopt;
+    Require(player.has_value(), ErrorCode::AccountNotFound, "No account has that login");
+    return {.playerId = player->id,
+            .entity = {player->id, std::string(wire::kPlayerEntityType)},
+            .sessionToken = OpenSession(call, *player),
+            .newlyCreated = isNew};
+}
+
+wire::LoginResult LoginWithCustomId(Call& call, const wire::LoginWithCustomId& request) {
+    return LogIn(call, Identity::OfCustomId(request.customId), request.createAccount);
+}
+
+wire::LoginResult LoginWithDevice(Call& call, const wire::LoginWithDevice& request) {
+    return LogIn(call, Identity::Of(request.device), request.createAccount);
+}
+
+wire::LoginResult LoginWithGameService(Call& call, const wire::LoginWithGameService& request) {
+    return LogIn(call, Identity::Of(request.account), request.createAccount);
+}
+
+void LinkDevice(Call& call, const wire::LinkDevice& request) {
+    const Identity device = Identity::Of(request.device);
+    if (request.force) device.Release(call.sql);
+    Require(device.Owner(call.sql) != call.player.id, ErrorCode::AlreadyLinked, "The device is linked already");
+    Require(device.CountAlike(call.sql, call.player.id) < kDevicesPerPlayer, ErrorCode::LimitReached,
+            "The account has too many devices");
+    Require(device.Claim(call.sql, call.player.id), ErrorCode::LinkedToAnotherAccount,
+            "The device is linked to another account");
+}
+
+void LinkGameService(Call& call, const wire::LinkGameService& request) {
+    const Identity account = Identity::Of(request.account);
+    if (account.Owner(call.sql) == call.player.id) return;
+    Require(account.Claim(call.sql, call.player.id), ErrorCode::LinkedAccountAlreadyClaimed,
+            "The game-service account belongs to another player");
+    Require(account.CountAlike(call.sql, call.player.id) == 1, ErrorCode::AlreadyLinked,
+            "Another game-service account is linked already");
+}
+
+}  // namespace
+
+void AddLoginCalls(CallTable& table) {
+    table.Add(LoginWithCustomId, Login::NotNeeded);
+    table.Add(LoginWithDevice, Login::NotNeeded);
+    table.Add(LoginWithGameService, Login::NotNeeded);
+    table.Add(LinkDevice);
+    table.Add(LinkGameService);
+}
+
+}  // namespace mg::server

@@ -1,0 +1,84 @@
+#include "server/http/Connection.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+namespace mg::server {
+namespace {
+
+Connection::Instant Now() { return std::chrono::steady_clock::now(); }
+bool MayTryAgain() { return errno == EAGAIN || errno == EINTR; }
+
+}  // namespace
+
+Connection::Connection(int socket, int stopSignal) : m_Socket(socket), m_StopSignal(stopSignal), m_WaitingSince(Now()) {
+    const int on = 1;
+    setsockopt(m_Socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+Connection::~Connection() { close(m_Socket); }
+
+void Connection::WaitAtMost(std::chrono::milliseconds time) {
+    m_WaitingSince = Now();
+    m_Deadline = Now() + time;
+}
+
+bool Connection::Await(short events) const {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_Deadline - Now()).count();
+        if (left <= 0) return false;
+        pollfd watched[] = {{m_Socket, events}, {m_StopSignal, POLLIN}};
+        const int ready = poll(watched, std::size(watched), static_cast<int>(left));
+        if (ready >= 0 || errno != EINTR) return ready > 0 && watched[1].revents == 0;
+    }
+}
+
+bool Connection::AwaitInput() {
+    // A client that asked whether to go on sends nothing more until it has heard back.
+    if (m_Input.empty() && !Flush()) return false;
+    while (m_Input.empty()) {
+        if (!Await(POLLIN)) return false;
+        const ssize_t size = recv(m_Socket, m_Buffer.data(), m_Buffer.size(), MSG_DONTWAIT);
+        if (size == 0 || (size < 0 && !MayTryAgain())) return false;
+        if (size > 0) m_Input = {m_Buffer.data(), static_cast<std::size_t>(size)};
+    }
+    return true;
+}
+
+std::ptrdiff_t Connection::Read(char* data, std::size_t size) {
+    if (m_InputLeft == 0 || !AwaitInput()) return -1;
+    size = m_Input.copy(data, std::min(size, m_InputLeft));
+    m_Input.remove_prefix(size);
+    m_InputLeft -= size;
+    return static_cast<std::ptrdiff_t>(size);
+}
+
+void Connection::DiscardInput() {
+    while (AwaitInput()) m_Input = {};
+}
+
+bool Connection::Flush() {
+    const std::string output = std::exchange(m_Output, {});
+    for (std::string_view left = output; !left.empty();) {
+        const ssize_t sent = send(m_Socket, left.data(), left.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent >= 0) {
+            left.remove_prefix(sent);
+        } else if (!MayTryAgain() || !Await(POLLOUT)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Connection::EndOutput() { shutdown(m_Socket, SHUT_WR); }
+
+void Connection::Abort() { shutdown(m_Socket, SHUT_RDWR); }
+
+}  // namespace mg::server

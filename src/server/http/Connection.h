@@ -1,0 +1,61 @@
+#pragma once
+
+// A client's socket. Every wait on it ends at a deadline or when the server stops, however slowly the client sends
+// or reads, and an answer leaves in one piece.
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace mg::server {
+
+class Connection {
+public:
+    using Instant = std::chrono::steady_clock::time_point;
+
+    // Takes over the socket. `stopSignal` is a descriptor that becomes readable when the server stops.
+    Connection(int socket, int stopSignal);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // From now on the client has this long to send or take what is expected of it.
+    void WaitAtMost(std::chrono::milliseconds time);
+    // The server is at work on a request, and not waiting for the client.
+    void SetBusy() { m_WaitingSince = Instant::max(); }
+    Instant WaitingSince() const { return m_WaitingSince; }
+
+    // Reads fail once they have given this many more bytes.
+    void LimitInput(std::size_t bytes) { m_InputLeft = bytes; }
+    bool AwaitInput();
+    // The number of bytes, or -1 when no more will come.
+    std::ptrdiff_t Read(char* data, std::size_t size);
+    // Throws away what arrives until the client closes.
+    void DiscardInput();
+
+    void Write(std::string_view bytes) { m_Output += bytes; }
+    void DropOutput() { m_Output.clear(); }
+    bool Flush();
+    void EndOutput();
+    // Ends every wait. May be called from another thread.
+    void Abort();
+
+    int Socket() const { return m_Socket; }
+
+private:
+    bool Await(short events) const;
+
+    int m_Socket;
+    int m_StopSignal;
+    std::atomic<Instant> m_WaitingSince;
+    Instant m_Deadline;
+    std::array<char, 16384> m_Buffer;
+    std::string_view m_Input;
+    std::size_t m_InputLeft = 0;
+    std::string m_Output;
+};
+
+}  // namespace mg::server

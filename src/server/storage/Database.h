@@ -1,0 +1,30 @@
+#pragma once
+
+// The server's storage, shared by all its threads. Both operations throw DatabaseError while the database is away,
+// and work again once it is back.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/storage/Sql.h"
+
+namespace mg::server {
+
+class Database {
+public:
+    // May be run a second time after a lost connection, and on another thread than the caller's.
+    using Work = std::function<void(Sql&)>;
+
+    virtual ~Database() = default;
+
+    // Queries that change nothing and wait for no writer.
+    virtual void Read(const Work& work) = 0;
+    // All or nothing: durable when this returns, and undone when the work throws.
+    virtual void Write(const Work& work) = 0;
+};
+
+// Opens a SQLite file or a "postgresql://" address, and brings its tables up to date.
+std::unique_ptr<Database> OpenDatabase(const std::string& target);
+
+}  // namespace mg::server

@@ -1,0 +1,61 @@
+#include "server/storage/PostgresDatabase.h"
+
+#include <fmt/format.h>
+
+namespace mg::server {
+namespace {
+
+constexpr int kConnections = 16;
+
+// Without these, a database that has silently gone would hold a request for many minutes.
+std::string WithTimeouts(std::string address) {
+    for (const std::string_view option : {"connect_timeout=3", "tcp_user_timeout=10000"}) {
+        if (address.find(option.substr(0, option.find('='))) != std::string::npos) continue;
+        address += fmt::format("{}{}", address.find('?') == std::string::npos ? '?' : '&', option);
+    }
+    return address;
+}
+
+std::unique_ptr<Sql> Connect(const std::string& address) {
+    auto sql = std::make_unique<Sql>(Dialect::Postgres, address);
+    sql->Run("SET client_min_messages = error");
+    sql->Run("SET lock_timeout = '10s'");
+    return sql;
+}
+
+}  // namespace
+
+PostgresDatabase::PostgresDatabase(const std::string& address)
+    : m_Pool(kConnections, [address = WithTimeouts(address)] { return Connect(address); }) {}
+
+void PostgresDatabase::Read(const Work& work) {
+    try {
+        m_Pool.Use(work);
+    } catch (const DatabaseError&) {
+        // A connection that broke while it was idle shows it only now.
+        m_Pool.Use(work);
+    }
+}
+
+void PostgresDatabase::Write(const Work& work) {
+    bool mayHaveCommitted = false;
+    const auto transaction = [&](Sql& sql) {
+        sql.Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+        try {
+            work(sql);
+        } catch (...) {
+            sql.Run("ROLLBACK");
+            throw;
+        }
+        mayHaveCommitted = true;
+        sql.Run("COMMIT");
+    };
+    try {
+        m_Pool.Use(transaction);
+    } catch (const DatabaseError&) {
+        if (mayHaveCommitted) throw;
+        m_Pool.Use(transaction);
+    }
+}
+
+}  // namespace mg::server

@@ -1,0 +1,24 @@
+#pragma once
+
+// Storage on PostgreSQL, which several server processes may share. Writers keep out of each other's way by locking
+// the rows they work on.
+
+#include <string>
+
+#include "server/storage/ConnectionPool.h"
+#include "server/storage/Database.h"
+
+namespace mg::server {
+
+class PostgresDatabase : public Database {
+public:
+    explicit PostgresDatabase(const std::string& address);
+
+    void Read(const Work& work) override;
+    void Write(const Work& work) override;
+
+private:
+    ConnectionPool m_Pool;
+};
+
+}  // namespace mg::server

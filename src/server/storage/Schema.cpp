@@ -1,0 +1,153 @@
+#include "server/storage/Schema.h"
+
+#include <array>
+#include <ranges>
+
+namespace mg::server {
+namespace {
+
+// Never change a migration that has been released: add the next one.
+// Times are seconds and days are days since 1970. Whatever a player owns goes when the player's row goes.
+constexpr std::string_view kAccounts = R"(
+    CREATE TABLE players (
+        id TEXT PRIMARY KEY,
+        display_name TEXT NOT NULL,
+        first_login BIGINT NOT NULL,
+        last_login BIGINT NOT NULL,
+        session_count BIGINT NOT NULL,
+        game_start BIGINT NOT NULL,
+        erase_at BIGINT NOT NULL,
+        gems BIGINT NOT NULL CHECK (gems BETWEEN 0 AND 999999),
+        total_gems BIGINT NOT NULL,
+        quest_gems BIGINT NOT NULL,
+        pending_gems BIGINT NOT NULL,
+        coins BIGINT NOT NULL,
+        total_coins BIGINT NOT NULL,
+        support_command TEXT NOT NULL,
+        is_tester BIGINT NOT NULL,
+        has_rated BIGINT NOT NULL,
+        has_early_reward BIGINT NOT NULL,
+        has_joined_chat BIGINT NOT NULL,
+        daily_reward_day BIGINT NOT NULL,
+        gift_day BIGINT NOT NULL,
+        gift_count BIGINT NOT NULL,
+        mega_blast_day BIGINT NOT NULL,
+        mega_blast_count BIGINT NOT NULL,
+        visit_day BIGINT NOT NULL,
+        visit_count BIGINT NOT NULL,
+        previous_visit_count BIGINT NOT NULL,
+        total_visits BIGINT NOT NULL,
+        days_visited BIGINT NOT NULL,
+        settled_season BIGINT NOT NULL,
+        last_season_position BIGINT NOT NULL);
+    CREATE INDEX players_to_erase ON players (erase_at) WHERE erase_at > 0;
+    CREATE TABLE identities (
+        secret_hash TEXT PRIMARY KEY,
+        kind TEXT NOT NULL,
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE);
+    CREATE INDEX identities_of_player ON identities (player_id);
+    CREATE TABLE sessions (
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        slot BIGINT NOT NULL,
+        token_hash TEXT NOT NULL UNIQUE,
+        expires_at BIGINT NOT NULL,
+        PRIMARY KEY (player_id, slot));
+    CREATE TABLE display_names (
+        folded_name TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL UNIQUE REFERENCES players ON DELETE CASCADE);
+    CREATE TABLE user_data (
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        value TEXT NOT NULL,
+        PRIMARY KEY (player_id, name));
+    CREATE TABLE magic_items (
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        kind BIGINT NOT NULL,
+        held BIGINT NOT NULL,
+        gained BIGINT NOT NULL,
+        boost_until BIGINT NOT NULL,
+        PRIMARY KEY (player_id, kind));
+    CREATE TABLE scores (
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        season BIGINT NOT NULL,
+        points BIGINT NOT NULL,
+        reached_at BIGINT NOT NULL,
+        PRIMARY KEY (player_id, season));
+    CREATE INDEX scores_by_rank ON scores (season, points DESC, reached_at, player_id);
+    CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+    INSERT INTO settings VALUES ('game_version', '1.0');
+    CREATE TABLE news (posted_at BIGINT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL))";
+
+// The two databases share no type for bytes, so a file's content is Base64.
+constexpr std::string_view kFiles = R"(
+    CREATE TABLE files (
+        player_id TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        content TEXT NOT NULL);
+    CREATE TABLE uploads (
+        player_id TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        token_hash TEXT NOT NULL UNIQUE,
+        expires_at BIGINT NOT NULL,
+        content TEXT);
+    CREATE TABLE downloads (
+        token_hash TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        expires_at BIGINT NOT NULL);
+    CREATE INDEX downloads_of_player ON downloads (player_id))";
+
+constexpr std::string_view kSocial = R"(
+    CREATE TABLE player_tags (
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        tag TEXT NOT NULL,
+        PRIMARY KEY (player_id, tag));
+    CREATE TABLE friends (
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        friend_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        tag TEXT NOT NULL,
+        PRIMARY KEY (player_id, friend_id));
+    CREATE INDEX friends_of_others ON friends (friend_id);
+    CREATE TABLE shared_groups (id TEXT PRIMARY KEY);
+    CREATE TABLE shared_group_members (
+        group_id TEXT NOT NULL REFERENCES shared_groups ON DELETE CASCADE,
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        PRIMARY KEY (group_id, player_id));
+    CREATE INDEX shared_groups_of_player ON shared_group_members (player_id);
+    CREATE TABLE shared_group_data (
+        group_id TEXT NOT NULL REFERENCES shared_groups ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        value TEXT NOT NULL,
+        is_public BIGINT NOT NULL,
+        PRIMARY KEY (group_id, name));
+    CREATE TABLE entity_groups (
+        id TEXT PRIMARY KEY,
+        name TEXT NOT NULL UNIQUE,
+        admin_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE);
+    CREATE INDEX entity_groups_of_admin ON entity_groups (admin_id);
+    CREATE TABLE entity_group_members (
+        group_id TEXT NOT NULL REFERENCES entity_groups ON DELETE CASCADE,
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        standing TEXT NOT NULL,
+        PRIMARY KEY (group_id, player_id));
+    CREATE INDEX entity_groups_of_player ON entity_group_members (player_id))";
+
+constexpr std::array kMigrations = {kAccounts, kFiles, kSocial};
+
+void RunScript(Sql& sql, std::string_view script) {
+    for (const auto statement : std::views::split(script, ';')) sql.Run({statement.begin(), statement.end()});
+}
+
+}  // namespace
+
+void Migrate(Sql& sql) {
+    // Two processes may start on an empty database at the same moment.
+    if (sql.GetDialect() == Dialect::Postgres) sql.Text("SELECT pg_advisory_xact_lock(1)");
+    sql.Run("CREATE TABLE IF NOT EXISTS migrations (version BIGINT PRIMARY KEY)");
+
+    const std::int64_t applied = sql.Number("SELECT COUNT(*) FROM migrations");
+    if (applied > std::ssize(kMigrations)) throw std::runtime_error("The database was made by a newer server");
+    for (std::int64_t version = applied; version < std::ssize(kMigrations); ++version) {
+        RunScript(sql, kMigrations[version]);
+        sql.Run("INSERT INTO migrations VALUES (?)", {version + 1});
+    }
+}
+
+}  // namespace mg::server

@@ -1,0 +1,116 @@
+#include "server/storage/Sql.h"
+
+#include <fmt/format.h>
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+#include <charconv>
+
+namespace mg::server {
+namespace {
+
+// SOCI's full message repeats the parameters, which must stay out of the log.
+template <class Action>
+auto Checked(Action action) {
+    try {
+        return action();
+    } catch (const soci::soci_error& error) {
+        const std::string message = error.get_error_message();
+        throw DatabaseError(message.substr(0, message.find('\n')));
+    }
+}
+
+std::string NumberParameters(std::string_view statement) {
+    std::string numbered;
+    int count = 0;
+    for (const char letter : statement) numbered += letter == '?' ? fmt::format(":p{}", ++count) : std::string{letter};
+    return numbered;
+}
+
+std::unique_ptr<soci::session> Connect(Dialect dialect, const std::string& target) {
+    if (dialect == Dialect::Postgres) return std::make_unique<soci::session>(soci::postgresql, target);
+    if (target.find('"') != std::string::npos) throw DatabaseError("The database's path must not hold a quotation mark");
+    return std::make_unique<soci::session>(soci::sqlite3, fmt::format("db=\"{}\"", target));
+}
+
+}  // namespace
+
+std::int64_t Cell::Number() const {
+    std::int64_t number = 0;
+    std::from_chars(m_Text.data(), m_Text.data() + m_Text.size(), number);
+    return number;
+}
+
+// SOCI binds by reference, so a statement lives together with the places its values pass through.
+struct Sql::Prepared {
+    Prepared(soci::session& session, std::string_view text, std::size_t columnCount, std::size_t parameterCount)
+        : parameters(parameterCount), columns(columnCount), statement(session) {
+        for (std::string& parameter : parameters) statement.exchange(soci::use(parameter));
+        for (std::string& column : columns) statement.exchange(soci::into(column));
+        statement.alloc();
+        statement.prepare(NumberParameters(text));
+        statement.define_and_bind();
+    }
+
+    std::vector<std::string> parameters;
+    std::vector<std::string> columns;
+    soci::statement statement;
+};
+
+Sql::Sql(Dialect dialect, const std::string& target)
+    : m_Dialect(dialect), m_Session(Checked([&] { return Connect(dialect, target); })) {}
+
+Sql::~Sql() = default;
+
+Sql::Prepared& Sql::Bind(std::string_view statement, int columns, const Row& parameters) {
+    auto found = m_Prepared.find(statement);
+    if (found == m_Prepared.end()) {
+        auto prepared = std::make_unique<Prepared>(*m_Session, statement, columns, parameters.size());
+        found = m_Prepared.emplace(statement, std::move(prepared)).first;
+    }
+    Prepared& prepared = *found->second;
+    for (std::size_t i = 0; i < parameters.size(); ++i) prepared.parameters.at(i) = parameters[i].Text();
+    return prepared;
+}
+
+std::int64_t Sql::Run(std::string_view statement, const Row& parameters) {
+    return Checked([&] {
+        Prepared& prepared = Bind(statement, 0, parameters);
+        prepared.statement.execute(true);
+        return prepared.statement.get_affected_rows();
+    });
+}
+
+std::vector<Row> Sql::Rows(int columns, std::string_view query, const Row& parameters) {
+    return Checked([&] {
+        Prepared& prepared = Bind(query, columns, parameters);
+        std::vector<Row> rows;
+        for (bool more = prepared.statement.execute(true); more; more = prepared.statement.fetch()) {
+            rows.emplace_back(std::move_iterator(prepared.columns.begin()), std::move_iterator(prepared.columns.end()));
+        }
+        return rows;
+    });
+}
+
+std::vector<std::string> Sql::Texts(std::string_view query, const Row& parameters) {
+    std::vector<std::string> texts;
+    for (const Row& row : Rows(1, query, parameters)) texts.push_back(row[0].Text());
+    return texts;
+}
+
+std::optional<std::string> Sql::Text(std::string_view query, const Row& parameters) {
+    std::vector<std::string> texts = Texts(query, parameters);
+    return texts.empty() ? std::nullopt : std::optional(std::move(texts.front()));
+}
+
+std::int64_t Sql::Number(std::string_view query, const Row& parameters) {
+    return Cell(Text(query, parameters).value_or("0")).Number();
+}
+
+std::string Sql::Locking(std::string_view query) const {
+    // SQLite has one writer at a time, so there is nobody to keep off.
+    return fmt::format("{}{}", query, m_Dialect == Dialect::Postgres ? " FOR NO KEY UPDATE" : "");
+}
+
+}  // namespace mg::server

@@ -1,0 +1,75 @@
+#pragma once
+
+// One connection to the database. Statements mark their parameters with "?", are prepared once and kept, and are
+// written so that SQLite and PostgreSQL both run them.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace soci {
+class session;
+}
+
+namespace mg::server {
+
+struct DatabaseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class Dialect { Sqlite, Postgres };
+
+// A parameter or a result column. Both databases take and give numbers as text, so that is the only form.
+class Cell {
+public:
+    Cell(std::string text) : m_Text(std::move(text)) {}
+    Cell(std::string_view text) : m_Text(text) {}
+    Cell(const char* text) : m_Text(text) {}
+    Cell(std::int64_t number) : m_Text(std::to_string(number)) {}
+    Cell(int number) : m_Text(std::to_string(number)) {}
+
+    const std::string& Text() const { return m_Text; }
+    std::int64_t Number() const;
+    int Int() const { return static_cast<int>(Number()); }
+
+private:
+    std::string m_Text;
+};
+
+using Row = std::vector<Cell>;
+
+class Sql {
+public:
+    // `target` is a file for SQLite and an address for PostgreSQL.
+    Sql(Dialect dialect, const std::string& target);
+    ~Sql();
+
+    // Returns how many rows were changed.
+    std::int64_t Run(std::string_view statement, const Row& parameters = {});
+    std::vector<Row> Rows(int columns, std::string_view query, const Row& parameters = {});
+    // The first column of every row.
+    std::vector<std::string> Texts(std::string_view query, const Row& parameters = {});
+    // The first column of the first row.
+    std::optional<std::string> Text(std::string_view query, const Row& parameters = {});
+    // The same as a number; 0 when there is no row.
+    std::int64_t Number(std::string_view query, const Row& parameters = {});
+
+    // The query, made to keep other writers off its rows until the transaction ends.
+    std::string Locking(std::string_view query) const;
+    Dialect GetDialect() const { return m_Dialect; }
+
+private:
+    struct Prepared;
+    Prepared& Bind(std::string_view statement, int columns, const Row& parameters);
+
+    Dialect m_Dialect;
+    std::unique_ptr<soci::session> m_Session;
+    std::map<std::string, std::unique_ptr<Prepared>, std::less<>> m_Prepared;
+};
+
+}  // namespace mg::server

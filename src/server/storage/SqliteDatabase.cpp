@@ -1,0 +1,86 @@
+#include "server/storage/SqliteDatabase.h"
+
+#include <exception>
+#include <utility>
+
+namespace mg::server {
+namespace {
+
+constexpr int kReaders = 8;
+
+std::unique_ptr<Sql> Connect(const std::string& file) {
+    auto sql = std::make_unique<Sql>(Dialect::Sqlite, file);
+    sql->Text("PRAGMA busy_timeout = 10000");
+    if (sql->Text("PRAGMA journal_mode = WAL") != "wal") throw DatabaseError("The database must be a file on disk");
+    sql->Run("PRAGMA synchronous = FULL");
+    sql->Run("PRAGMA foreign_keys = ON");
+    return sql;
+}
+
+// Returns why the work failed, if it did. A failure of the database itself ends the whole transaction.
+std::exception_ptr RunAlone(Sql& sql, const Database::Work& work) {
+    std::exception_ptr failure;
+    sql.Run("SAVEPOINT job");
+    try {
+        work(sql);
+    } catch (const DatabaseError&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+        sql.Run("ROLLBACK TO job");
+    }
+    sql.Run("RELEASE job");
+    return failure;
+}
+
+}  // namespace
+
+struct SqliteDatabase::Job {
+    const Work& work;
+    std::exception_ptr failure;
+    bool isDone = false;
+    std::condition_variable wake;
+};
+
+SqliteDatabase::SqliteDatabase(const std::string& file)
+    : m_Readers(kReaders, [file] { return Connect(file); }), m_Writer(1, [file] { return Connect(file); }) {}
+
+void SqliteDatabase::Read(const Work& work) { m_Readers.Use(work); }
+
+void SqliteDatabase::Write(const Work& work) {
+    Job job{work};
+    std::unique_lock lock(m_Mutex);
+    m_Waiting.push_back(&job);
+    job.wake.wait(lock, [&] { return job.isDone || !m_IsCommitting; });
+
+    // Whoever finds the writer free commits for everybody who is waiting.
+    if (!job.isDone) {
+        m_IsCommitting = true;
+        const std::vector<Job*> batch = std::exchange(m_Waiting, {});
+        lock.unlock();
+        Commit(batch);
+        lock.lock();
+        m_IsCommitting = false;
+        if (!m_Waiting.empty()) m_Waiting.front()->wake.notify_one();
+        for (Job* done : batch) {
+            done->isDone = true;
+            done->wake.notify_one();
+        }
+    }
+    if (job.failure) std::rethrow_exception(job.failure);
+}
+
+void SqliteDatabase::Commit(const std::vector<Job*>& batch) {
+    try {
+        m_Writer.Use([&](Sql& sql) {
+            sql.Run("BEGIN IMMEDIATE");
+            for (Job* job : batch) job->failure = RunAlone(sql, job->work);
+            sql.Run("COMMIT");
+        });
+    } catch (...) {
+        // The pool has closed the connection, which rolled everything back.
+        for (Job* job : batch) job->failure = std::current_exception();
+    }
+}
+
+}  // namespace mg::server
