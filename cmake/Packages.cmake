@@ -15,3 +15,12 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(DATABASES REQUIRED IMPORTED_TARGET sqlite3 libpq)
+
+# Debian's SOCI comes with neither a CMake nor a pkg-config description.
+add_library(soci INTERFACE)
+foreach(part core sqlite3 postgresql)
+  find_library(SOCI_${part} soci_${part} REQUIRED)
+  target_link_libraries(soci INTERFACE ${SOCI_${part}})
+endforeach()
+target_link_libraries(soci INTERFACE PkgConfig::DATABASES)

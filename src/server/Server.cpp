@@ -16,7 +16,8 @@ struct Server::Parts {
           backend(options.database, options.contentFolder, options.clock),
           routes(backend, options.artFolder),
           protocol(routes, options.requestTimeout),
-          listener(host, options.port, options.maxConnections, [this](Connection& client) { protocol.Serve(client); }) {}
+          listener(host, options.port, options.maxConnections, [this](Connection& client) { protocol.Serve(client); }) {
+    }
 
     std::string host;
     Backend backend;

@@ -1,8 +1,8 @@
 // marrowgate-server: serves the backend, or carries out one of the operator's commands on its database.
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <charconv>
 #include <csignal>
 
@@ -19,7 +19,9 @@ constexpr int kBadArgument = 2;
 constexpr timespec kSweepInterval{.tv_sec = 3600};
 
 // The programs lie in bin/, beside the content and art folders.
-std::filesystem::path InstallFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path(); }
+std::filesystem::path InstallFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+}
 
 void ReadAddress(const std::string& address, ServerOptions& options) {
     const std::size_t colon = address.rfind(':');

@@ -3,9 +3,9 @@
 namespace mg::server {
 
 CallTable::CallTable() {
-    for (const auto add : {AddLoginCalls, AddAccountCalls, AddPlayerDataCalls, AddTimeCalls, AddSpendCalls,
-                           AddRewardCalls, AddBoostCalls, AddLeaderboardCalls, AddFileCalls, AddFriendCalls,
-                           AddSharedGroupCalls, AddEntityGroupCalls}) {
+    for (const auto add :
+         {AddLoginCalls, AddAccountCalls, AddPlayerDataCalls, AddTimeCalls, AddSpendCalls, AddRewardCalls,
+          AddBoostCalls, AddLeaderboardCalls, AddFileCalls, AddFriendCalls, AddSharedGroupCalls, AddEntityGroupCalls}) {
         add(*this);
     }
 }

@@ -57,7 +57,8 @@ std::string GetPlayerLeaderboardStat(const Call& call, const wire::GetPlayerLead
 std::int64_t AddGlobalPoint(Call& call, const wire::AddGlobalPoint& request) {
     RequireInRange("addAmount", request.addAmount, 0, kMaxCount);
     const std::int64_t points = OwnPoints(call);
-    const auto accepted = std::min<std::int64_t>({request.addAmount, call.economy.maxPointsPerCall, kMaxCount - points});
+    const auto accepted =
+        std::min<std::int64_t>({request.addAmount, call.economy.maxPointsPerCall, kMaxCount - points});
     if (accepted == 0) return 0;
     call.sql.Run(
         "INSERT INTO scores VALUES (?, ?, ?, ?) ON CONFLICT (player_id, season) "

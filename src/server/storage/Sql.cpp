@@ -1,5 +1,9 @@
 #include "server/storage/Sql.h"
 
+#include <soci/soci-config.h>
+// Debian's SOCI is configured for Boost, whose headers it does not bring and we do not need.
+#undef SOCI_HAVE_BOOST
+
 #include <fmt/format.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
@@ -30,7 +34,8 @@ std::string NumberParameters(std::string_view statement) {
 
 std::unique_ptr<soci::session> Connect(Dialect dialect, const std::string& target) {
     if (dialect == Dialect::Postgres) return std::make_unique<soci::session>(soci::postgresql, target);
-    if (target.find('"') != std::string::npos) throw DatabaseError("The database's path must not hold a quotation mark");
+    if (target.find('"') != std::string::npos)
+        throw DatabaseError("The database's path must not hold a quotation mark");
     return std::make_unique<soci::session>(soci::sqlite3, fmt::format("db=\"{}\"", target));
 }
 
