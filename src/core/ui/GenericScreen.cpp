@@ -1,0 +1,54 @@
+#include "core/ui/GenericScreen.h"
+
+#include "core/GameInstance.h"
+#include "core/audio/SoundManager.h"
+#include "core/events/BackendEvents.h"
+#include "core/events/CEventManager.h"
+#include "core/events/PlayerEvents.h"
+#include "core/ports/FloorTaps.h"
+
+namespace mg {
+namespace {
+
+constexpr float kCloseVolume = 1.2f;
+
+}  // namespace
+
+void GenericScreen::OnEnable() {
+    CEventManager::AddListener(this, &GenericScreen::OnFinishHideLoadingScreen);
+    CEventManager::AddListener(this, &GenericScreen::OnFinishBackendDataLoading);
+}
+
+void GenericScreen::OnDisable() { CEventManager::RemoveListeners(this); }
+
+void GenericScreen::OnFinishBackendDataLoading(const CBackendEvent_FinishBackendDataLoading&) { Init(); }
+
+void GenericScreen::OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen&) {
+    m_FinishHideLoadingScreen = true;
+    if (!m_FinishLoading) Init();
+}
+
+void GenericScreen::ShowScreenGroup() {
+    // Opened again while open, it would remember the switch that it has cleared itself.
+    if (!std::exchange(m_IsHoldingShop, true)) {
+        m_LastEnableOverrideCameraCanDrag = GameInstance::m_EnableOverrideCameraCanDrag;
+    }
+    HoldShopStill();
+    m_ScreenGroup->SetActive(true);
+}
+
+void GenericScreen::HideScreenGroup() {
+    m_IsHoldingShop = false;
+    GameInstance::m_CanDragMainMenuSlider = true;
+    GameInstance::m_EnableOverrideCameraCanDrag = m_LastEnableOverrideCameraCanDrag;
+    if (Port<FloorTaps>::IsBound()) Port<FloorTaps>::Get().SetDontAllowTap();
+    if (m_FinishHideLoadingScreen) SoundManager::GenericMenuClose(kCloseVolume, 1);
+    m_ScreenGroup->SetActive(false);
+}
+
+void GenericScreen::HoldShopStill() {
+    GameInstance::m_CanDragMainMenuSlider = false;
+    GameInstance::m_EnableOverrideCameraCanDrag = false;
+}
+
+}  // namespace mg
