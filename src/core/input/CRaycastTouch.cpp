@@ -1,8 +1,8 @@
 #include "core/input/CRaycastTouch.h"
 
 #include "core/events/CEventManager.h"
-#include "core/events/PlayerEvents.h"
-#include "engine/device/Device.h"
+#include "core/events/ScreenEvents.h"
+#include "core/flow/CGameManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -27,7 +27,7 @@ void SendRaycastHit(Node& node) {
 }  // namespace
 
 void CRaycastTouch::TouchScreenButton() {
-    if (Device::Get().IsMobile() && Input::TouchCount() != 1) return;
+    if (CGameManager::m_IsMobile && Input::TouchCount() != 1) return;
     m_MouseDown = true;
     CEventManager::QueueEvent(CEventPlayer_TouchScreen());
     m_MouseStartPos = Input::PointerPosition();
@@ -36,7 +36,7 @@ void CRaycastTouch::TouchScreenButton() {
 void CRaycastTouch::Update() {
     if (!m_MouseDown) return;
     if (Input::PointerWentUp()) return Release();
-    if (!Device::Get().IsMobile()) return Pick(Input::PointerPosition());
+    if (!CGameManager::m_IsMobile) return Pick(Input::PointerPosition());
     for (const Touch& touch : Input::Touches()) {
         const bool isFresh = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved;
         if (touch.fingerId == 0 && isFresh) Pick(touch.position);

@@ -2,6 +2,8 @@
 
 // The analytics hooks that hear of the player's earnings and of the end of a session.
 
+#include <string>
+
 #include "core/money/BigNumberValue.h"
 
 namespace mg {
@@ -12,6 +14,7 @@ public:
     virtual void AddGem(int amount) = 0;
     virtual void AddFame(int amount) = 0;
     virtual void FirstSessionPlaytimeTillQuit() = 0;
+    virtual void DebugLog(const std::string& log) = 0;
 
 protected:
     ~PlayAnalytics() = default;

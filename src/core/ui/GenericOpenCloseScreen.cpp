@@ -2,7 +2,7 @@
 
 #include "core/audio/SoundManager.h"
 #include "core/events/CEventManager.h"
-#include "core/events/PlayerEvents.h"
+#include "core/events/ScreenEvents.h"
 #include "engine/base/Time.h"
 
 namespace mg {

@@ -4,7 +4,7 @@
 
 #include "core/audio/SoundManager.h"
 #include "core/events/CEventManager.h"
-#include "core/events/PlayerEvents.h"
+#include "core/events/FlowEvents.h"
 #include "core/input/TouchManager.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Canvas.h"

@@ -5,12 +5,12 @@
 namespace mg {
 
 void RaycasterManager::Start() {
-    for (UIRaycaster* raycaster : GetNode().GetAllInChildren<UIRaycaster>()) {
+    for (UIRaycaster* raycaster : Scene::FindAll<UIRaycaster>()) {
         if (raycaster->GetNode().IsActiveInHierarchy()) m_RaycasterList.push_back(raycaster);
     }
     m_RaycasterList.insert(m_RaycasterList.end(), m_CustomRaycasterList.begin(), m_CustomRaycasterList.end());
 
-    for (UIRect* rect : GetNode().GetAllInChildren<UIRect>()) {
+    for (UIRect* rect : Scene::FindAll<UIRect>()) {
         if (!rect->GetNode().IsActiveInHierarchy()) continue;
         const Flow flow = rect->GetLayout().flow;
         if (flow == Flow::Row && std::ranges::count(m_HLayoutGrpExceptionList, rect) == 0) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Switches the hit tests of the canvases under its node, so that a drag which starts on a button presses nothing.
+// Switches the hit tests of the scene's canvases, so that a drag which starts on a button presses nothing.
 
 #include <vector>
 
@@ -16,7 +16,7 @@ public:
     // A second later, freezes the rows and columns that were active at the first frame.
     Routine DisableLayoutGrp();
 
-    // Hit testers elsewhere in the scene that are switched too.
+    // Switched too, besides those that are active at the first frame.
     std::vector<Handle<UIRaycaster>> m_CustomRaycasterList;
     std::vector<const UIRect*> m_HLayoutGrpExceptionList;
 

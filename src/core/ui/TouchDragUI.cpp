@@ -1,7 +1,7 @@
 #include "core/ui/TouchDragUI.h"
 
 #include "core/events/CEventManager.h"
-#include "core/events/PlayerEvents.h"
+#include "core/events/ScreenEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UILine.h"

@@ -56,6 +56,12 @@ bool Input::KeyWentDown(Key key) { return keysWentDown[static_cast<std::size_t>(
 bool Input::KeyIsDown(Key key) { return keysDown[static_cast<std::size_t>(key)]; }
 const std::string& Input::TypedText() { return typed; }
 
+bool Input::TakeKey(Key key) {
+ const bool wentDown = KeyWentDown(key);
+ keysWentDown.reset(static_cast<std::size_t>(key));
+ return wentDown;
+}
+
 void Input::FeedDown(int fingerId, Vec2 position) {
     events.push_back([=] {
         if (const Touch* touch = FindTouch(fingerId)) return touch->phase != TouchPhase::Ended;

@@ -48,6 +48,8 @@ public:
     static float Wheel();
     static bool KeyWentDown(Key key);
     static bool KeyIsDown(Key key);
+    // KeyWentDown for one reader only: whoever asks later in the frame does not see the press.
+    static bool TakeKey(Key key);
     // UTF-8.
     static const std::string& TypedText();
 

@@ -13,6 +13,8 @@ public:
 
     std::vector<Vec3> m_Points;
     float m_Width = 8;
+    // How many dashes each segment is cut into; 0 draws it whole.
+    int m_Dashes = 0;
 };
 
 }  // namespace mg
