@@ -16,7 +16,8 @@ void TouchKeyboardManager::Build() {
     m_FieldGroup->Find("Dimmer")->Add<UIButton>().m_OnClick = [this] { OnPressDone(); };
 
     auto field = Row(popup.body, {.gap = 4, .padding = {36, 12}}).Height(132);
-    Backdrop(field, Palette::Card)->m_Shape = {.radius = kInsetRadius, .borderWidth = 6, .borderColor = Palette::Neutral};
+    Backdrop(field, Palette::Card)->m_Shape = {
+        .radius = kInsetRadius, .borderWidth = 6, .borderColor = Palette::Neutral};
     m_FieldText = Label(field, TextStyle::Title).OneLine();
     Shape(field, Palette::Neutral, kRound).Size(6, 72).GetNode().Add<Animation>(kBlink).PlayOnEnable();
     m_CountText = Label(popup.body, TextStyle::Small).AlignRight().Margin({12, -12, 12, 0});

@@ -111,11 +111,14 @@ void GenericObjectDisplayUI::SetAmountBottomText(int amount, bool showPlus) {
     SetBottomTextString(fmt::format("{} {}", showPlus ? '+' : 'X', amount));
 }
 
-void GenericObjectDisplayUI::SetBottomTextString(std::string text) { Shown(m_AmountBottomText).SetText(std::move(text)); }
+void GenericObjectDisplayUI::SetBottomTextString(std::string text) {
+    Shown(m_AmountBottomText).SetText(std::move(text));
+}
 
 void GenericObjectDisplayUI::SetMoneyText(BigNumberValue value, bool useLongNumber) {
-    Shown(m_MoneyText).SetText("$" + (useLongNumber ? GameInstance::GetBigNumberValueStringLongNumber(value)
-                                                    : GameInstance::GetBigNumberValueString(value)));
+    Shown(m_MoneyText)
+        .SetText("$" + (useLongNumber ? GameInstance::GetBigNumberValueStringLongNumber(value)
+                                      : GameInstance::GetBigNumberValueString(value)));
 }
 
 void GenericObjectDisplayUI::ShowTick() { Shown(m_ImageMini); }

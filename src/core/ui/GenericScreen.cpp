@@ -1,10 +1,10 @@
 #include "core/ui/GenericScreen.h"
 
-#include "core/player/GameInstance.h"
 #include "core/audio/SoundManager.h"
 #include "core/events/BackendEvents.h"
 #include "core/events/CEventManager.h"
 #include "core/events/FlowEvents.h"
+#include "core/player/GameInstance.h"
 #include "core/ports/FloorTaps.h"
 
 namespace mg {

@@ -118,7 +118,8 @@ void GenericSliderScreen::RefreshActiveList() {
         return;
     }
     // The lowest row, because a screen may show its rows in another order than the pool's.
-    EndListAt(**std::ranges::max_element(m_ActiveUIList, {}, [this](Node* row) { return DistanceBelowComparer(*row); }));
+    EndListAt(
+        **std::ranges::max_element(m_ActiveUIList, {}, [this](Node* row) { return DistanceBelowComparer(*row); }));
 }
 
 void GenericSliderScreen::EndListAt(Node& lastRow) {

@@ -53,7 +53,8 @@ void TransformLerpToZero::Update() {
 
 void TweenUIAnim::OnEnable() {
     const bool resumes = m_Tween && !m_DebugUpdateSetting;
-    if (!resumes) m_Tween = &Tween::MoveY(*m_Object, m_FromPosY, m_ToPosY, {m_Duration, m_EaseType, m_LoopCount, m_LoopType});
+    if (!resumes)
+        m_Tween = &Tween::MoveY(*m_Object, m_FromPosY, m_ToPosY, {m_Duration, m_EaseType, m_LoopCount, m_LoopType});
     m_DebugUpdateSetting = false;
     if (resumes || m_PlayOnStart) m_Tween->Play();
 }

@@ -47,7 +47,8 @@ void TimeCountdown::RunTimer(float deltaTime) {
 void TimeCountdown::OnCounterEnded() {
     Log::Message("OnCounterEnded");
     m_IsCountingDown = false;
-    if (m_CallShopSpecialEventOfferWhenCounterEnd) CEventManager::QueueEvent(CBackendEvent_ShopSpecialEventOfferEnded());
+    if (m_CallShopSpecialEventOfferWhenCounterEnd)
+        CEventManager::QueueEvent(CBackendEvent_ShopSpecialEventOfferEnded());
 }
 
 std::string TimeCountdown::ComposeTime(int secondsLeft) {

@@ -57,9 +57,9 @@ bool Input::KeyIsDown(Key key) { return keysDown[static_cast<std::size_t>(key)];
 const std::string& Input::TypedText() { return typed; }
 
 bool Input::TakeKey(Key key) {
- const bool wentDown = KeyWentDown(key);
- keysWentDown.reset(static_cast<std::size_t>(key));
- return wentDown;
+    const bool wentDown = KeyWentDown(key);
+    keysWentDown.reset(static_cast<std::size_t>(key));
+    return wentDown;
 }
 
 void Input::FeedDown(int fingerId, Vec2 position) {

@@ -53,7 +53,12 @@ private:
             const Vec2 stretch = m_Root.InverseTransformPoint(line.m_Points[i]) - from;
             const float angle = std::atan2(stretch.y, stretch.x);
             m_Painter.SetTransform(glm::rotate(glm::translate(Mat4(1), from), angle, Vec3(0, 0, 1)));
-            m_Painter.DrawShape({Vec2(-radius), Vec2(glm::length(stretch), 0) + radius}, {.radius = radius}, {color});
+            // Dashes and gaps are equally long, and both ends are dashes.
+            const int pieces = std::max(line.m_Dashes * 2 - 1, 1);
+            const Vec2 piece(glm::length(stretch) / pieces, 0);
+            for (float at = 0; at < pieces; at += 2) {
+                m_Painter.DrawShape({piece * at - radius, piece * (at + 1) + radius}, {.radius = radius}, {color});
+            }
         }
     }
 
