@@ -5,9 +5,11 @@
 #include <random>
 
 #include "content/ContentCheck.h"
+#include "content/ModelSheet.h"
 #include "content/SO_Editor_CopyPaste.h"
 #include "content/UnlockPlan.h"
 #include "core/content/LevelList.h"
+#include "engine/render/Model.h"
 #include "engine/storage/Paths.h"
 
 namespace mg {
@@ -23,6 +25,8 @@ struct Options {
     RecordChoice derive;
     bool deriveAll = false;
     std::uint64_t seed = std::random_device{}();
+    std::string modelPrefix;
+    std::filesystem::path picture;
 };
 
 template <class Enum>
@@ -74,6 +78,9 @@ void DeclareCommands(CLI::App& app, Options& options) {
     app.add_subcommand("robots", "Lists the robots' identifiers as words");
     app.add_subcommand("cats", "Rebuilds the cat job cards with random rarities and strengths")
         ->add_option("--seed", options.seed, "Repeats a draw");
+    CLI::App& sheet = *app.add_subcommand("sheet", "Draws the game's models side by side and lists their triangles");
+    sheet.add_option("prefix", options.modelPrefix, "How the models' names begin, such as objects/")->required();
+    sheet.add_option("picture", options.picture, "The PNG file to write")->required();
 }
 
 void Print(const std::vector<std::string>& lines) {
@@ -100,10 +107,21 @@ void Edit(const std::string& command, const Options& options) {
     }
 }
 
+void WriteSheet(const Options& options) {
+    const std::vector<std::string> models = Models::Names(options.modelPrefix);
+    if (models.empty()) throw std::invalid_argument("no model's name begins with \"" + options.modelPrefix + '"');
+    for (const std::string& model : models) fmt::print("{} {}\n", model, Models::Get(model)->TriangleCount());
+    if (!DrawModelSheet(models).SavePng(options.picture)) {
+        throw std::invalid_argument("cannot write " + options.picture.string());
+    }
+}
+
 int Run(const std::string& command, const Options& options) {
     if (command == "check") return Check(options);
     if (command == "plan") {
         Print(UnlockPlan(GameContent::Load(options.folder).shelves).Tally());
+    } else if (command == "sheet") {
+        WriteSheet(options);
     } else if (command == "robots") {
         Print(SO_Editor_CopyPaste::RobotNames());
     } else {
