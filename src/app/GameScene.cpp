@@ -1,9 +1,13 @@
 #include "app/GameScene.h"
 
+#include "core/CoreManagers.h"
 #include "engine/scene/Node.h"
 
 namespace mg {
 
-void BuildGameScene(Node& root) { root.AddChild("Interface"); }
+void BuildGameScene(Node& root) {
+    AddCoreManagers(root);
+    root.AddChild("Interface");
+}
 
 }  // namespace mg

@@ -114,6 +114,7 @@ private:
 
     void OnResume();
     void CPlayer_OnEvaluateTimePassed(const CBackendEvent_EvaluateTimePassed& event);
+    void AddTimeAwayToTotal();
     void AdvanceClocks(float delta);
 
     void AdvanceSaveTimers(float delta);
@@ -121,6 +122,8 @@ private:
     static void SettleWithoutCloudCopy();
     void SettleWithCloudCopy();
     void AdoptCloudCopy(bool writeBack);
+
+    static constexpr std::string_view kTotalTimePassedKey = "TotalTimePassed";
 
     DateTime m_LastPauseDateTime{};
     int m_LastScreenIndex = 0;

@@ -10,7 +10,10 @@
 
 namespace mg {
 
-std::string EncodeSave(const CGameData& record, std::string_view libraryName = "Marrowgate");
+// The library that files name as the home of our types. Reading accepts any.
+inline constexpr std::string_view kLibraryName = "Marrowgate";
+
+std::string EncodeSave(const CGameData& record, std::string_view libraryName = kLibraryName);
 // Safe on any bytes. None, with the reason in `problem`, when they are not a save record.
 std::optional<CGameData> DecodeSave(std::string_view bytes, std::string* problem = nullptr);
 

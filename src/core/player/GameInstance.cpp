@@ -1,0 +1,38 @@
+#include "core/player/GameInstance.h"
+
+#include "core/flow/CGameManager.h"
+#include "core/ports/CloudSave.h"
+
+namespace mg {
+namespace {
+
+constexpr float kUpgradeSecondsPerPoint = 1800;
+constexpr int kPointsThatForceASave = 3;
+constexpr float kSecondsBetweenForcedSaves = 6;
+
+}  // namespace
+
+void GameInstance::Awake() {
+    UpdateTimeTranslation();
+    KeepFirstInstance();
+}
+
+void GameInstance::SetIsSaveDataDirtySyncToCloud(bool isDirty, int priorityPoint, float upgradeTime) {
+    int& points = m_SaveDataDirtySyncToCloudCount;
+    float& secondsSinceSync = CGameManager::m_ForceSyncCloudResetTimer;
+
+    m_IsSaveDataDirtySyncToCloud = isDirty;
+    if (isDirty) {
+        points += priorityPoint + FloorToInt(upgradeTime / kUpgradeSecondsPerPoint);
+        if (points < kPointsThatForceASave || secondsSinceSync <= kSecondsBetweenForcedSaves) return;
+    }
+    points = 0;
+    secondsSinceSync = 0;
+    if (!isDirty) return;
+
+    if (Port<CloudSave>::IsBound()) Port<CloudSave>::Get().ReleaseCloudFileLock();
+    CGameManager::Instance()->SaveGameData(false);
+    CGameManager::SaveGameToCloud();
+}
+
+}  // namespace mg
