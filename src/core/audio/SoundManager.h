@@ -14,6 +14,7 @@ namespace mg {
 
 class AudioClip;
 class AudioSource;
+struct CEventPlayer_GameDataFinishLoaded;
 struct CEventPlayer_VolumeChanged;
 
 class SoundManager : public CSingleton<SoundManager> {
@@ -70,6 +71,8 @@ private:
     void OnDisable() override;
     void Update() override;
     void CPlayer_OnVolumeChanged(const CEventPlayer_VolumeChanged&) {}
+    // A save that is read late, or adopted from the cloud, brings volumes of its own.
+    void CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&) { LoadData(); }
 
     // None once the game is quitting.
     static SoundManager* Running() { return IsQuitting() ? nullptr : Instance(); }

@@ -1,0 +1,117 @@
+#include "engine/net/Http.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+namespace mg {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+class HttpTest : public testing::Test {
+protected:
+    HttpTest() {
+        const auto echo = [](const Request& request, Response& response) {
+            response.body = request.method + ' ' + request.get_header_value("Content-Type") + ' ' + request.body;
+        };
+        m_Server.Get("/echo", echo).Put("/echo", echo).Post("/echo", echo);
+        m_Server.Get("/port", [](const Request& in, Response& out) { out.body = std::to_string(in.remote_port); });
+        m_Server.Get("/held", [this](const Request&, Response&) { m_Released.wait(); });
+        m_Server.Get("/release", [this](const Request&, Response&) { Release(); });
+        m_Server.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/echo"); });
+        m_Server.Get("/local", [](const Request&, Response& out) { out.set_redirect("file:///etc/hostname"); });
+        m_Server.set_tcp_nodelay(true);
+        m_Url = "http://127.0.0.1:" + std::to_string(m_Server.bind_to_any_port("127.0.0.1"));
+        m_Thread = std::jthread([this] { m_Server.listen_after_bind(); });
+        while (!m_Server.is_running()) std::this_thread::yield();
+    }
+
+    ~HttpTest() override {
+        Release();
+        Http::Shutdown();
+        m_Server.stop();
+    }
+
+    void Release() {
+        std::call_once(m_Once, [this] { m_Release.set_value(); });
+    }
+
+    static void Settle() {
+        Http::WaitUntilIdle();
+        Http::Poll();
+    }
+
+    static HttpResponse Fetch(HttpRequest request) {
+        std::vector<HttpResponse> answers;
+        Http::Send(std::move(request), [&](const HttpResponse& response) { answers.push_back(response); });
+        Http::WaitUntilIdle();
+        EXPECT_TRUE(answers.empty());
+        Http::Poll();
+        Http::Poll();
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.at(0);
+    }
+
+    std::string m_Url;
+
+private:
+    std::once_flag m_Once;
+    std::promise<void> m_Release;
+    std::shared_future<void> m_Released = m_Release.get_future();
+    httplib::Server m_Server;
+    std::jthread m_Thread;
+};
+
+TEST_F(HttpTest, CarriesBytesAndStatusOverOneConnection) {
+    const std::string port = Fetch({.url = m_Url + "/port"}).body;
+    const std::string bytes = std::string(100'000, '\0') + "end";
+    EXPECT_TRUE(Fetch({HttpMethod::Put, m_Url + "/echo", {}, bytes}).body == "PUT application/octet-stream " + bytes);
+    EXPECT_EQ(Fetch({HttpMethod::Post, m_Url + "/echo", {{"content-type", "a/b"}}, ""}).body, "POST a/b ");
+    EXPECT_EQ(Fetch({.url = m_Url + "/port"}).body, port);
+    EXPECT_EQ(Fetch({.url = m_Url + "/nothing"}).status, 404);
+}
+
+TEST_F(HttpTest, EveryFailureIsOneAnswerWithAReason) {
+    const std::vector<HttpRequest> failing{{.url = ""},
+                                           {.url = "file:///etc/hostname"},
+                                           {.url = m_Url + "/local"},
+                                           {.url = "http://127.0.0.1:1/"},
+                                           {.url = m_Url + "/held", .timeoutSeconds = 0.02f},
+                                           {.url = m_Url + "/echo", .maxResponseBytes = 2}};
+    for (const HttpRequest& request : failing) {
+        const HttpResponse response = Fetch(request);
+        EXPECT_EQ(response.status, 0) << request.url;
+        EXPECT_EQ(response.body, "") << request.url;
+        EXPECT_NE(response.error, "") << request.url;
+    }
+}
+
+TEST_F(HttpTest, ATokenNeverFollowsARedirect) {
+    EXPECT_EQ(Fetch({.url = m_Url + "/moved"}).status, 200);
+    EXPECT_EQ(Fetch({.url = m_Url + "/moved", .headers = {{"X-Token", "t"}}}).status, 302);
+}
+
+TEST_F(HttpTest, AnswersComeInTheOrderAskedAndOnlyToTheLiving) {
+    std::string heard;
+    auto owner = std::make_unique<SceneObject>();
+    Http::Get(m_Url + "/held", [&](const HttpResponse&) {
+        heard += "first ";
+        owner.reset();
+        Http::Get("", [&](const HttpResponse&) { heard += "follow-up"; });
+    });
+    Http::Get(m_Url + "/echo", {owner.get(), [&](const HttpResponse&) { heard += "orphan "; }});
+    Http::Get(m_Url + "/release", [&](const HttpResponse&) { heard += "third "; });
+
+    Settle();
+    EXPECT_EQ(heard, "first third ");
+    Settle();
+    EXPECT_EQ(heard, "first third follow-up");
+    EXPECT_TRUE(Http::IsIdle());
+}
+
+}  // namespace
+}  // namespace mg
