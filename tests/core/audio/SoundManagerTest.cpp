@@ -1,7 +1,6 @@
-#include "core/audio/SoundManager.h"
-
 #include <gmock/gmock.h>
 
+#include "core/audio/SoundManager.h"
 #include "core/events/CEventManager.h"
 #include "core/events/FlowEvents.h"
 #include "core/player/CPlayerData.h"

@@ -1,7 +1,6 @@
-#include "core/effects/PoolingManager.h"
-
 #include <gtest/gtest.h>
 
+#include "core/effects/PoolingManager.h"
 #include "engine/Engine.h"
 
 namespace mg {

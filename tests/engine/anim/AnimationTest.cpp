@@ -1,8 +1,7 @@
-#include "engine/anim/Animation.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Scene.h"
@@ -71,8 +70,9 @@ TEST_F(AnimationTest, EventsComeOncePerLoopAndMayStartAnotherClip) {
         heard += "c";
         if (heard.size() > 3) animation.Play("Grow");
     };
-    animation.AddClip(
-        AnimationClip("Beat").Loop().Event(0.3f, end).Event(0, [&] { heard += "a"; }).Event(0.1f, [&] { heard += "b"; }));
+    animation.AddClip(AnimationClip("Beat").Loop().Event(0.3f, end).Event(0, [&] { heard += "a"; }).Event(0.1f, [&] {
+        heard += "b";
+    }));
     animation.Play("Beat");
     Step(8);
     EXPECT_EQ(heard, "abcabc");

@@ -1,8 +1,7 @@
-#include "engine/device/DesktopDevice.h"
-
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "engine/device/DesktopDevice.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "support/TempFolder.h"

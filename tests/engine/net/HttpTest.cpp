@@ -1,10 +1,10 @@
-#include "engine/net/Http.h"
-
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <future>
 #include <thread>
+
+#include "engine/net/Http.h"
 
 namespace mg {
 namespace {
