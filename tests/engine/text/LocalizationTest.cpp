@@ -1,0 +1,72 @@
+#include "engine/text/Localization.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Paths.h"
+#include "engine/ui/UIText.h"
+#include "support/TempFolder.h"
+
+namespace mg {
+namespace {
+
+TEST(Localization, EveryEntryOfEveryFileIsFoundInItsLanguage) {
+    int entries = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Paths::Content() / "text")) {
+        if (file.path().extension() != ".json") continue;
+        Localization::SetLanguage(file.path().parent_path().filename().string());
+        for (const auto& [key, text] : Json::Load(file).Members()) {
+            EXPECT_EQ(Translate(Term(key)), text.As<std::string>()) << file;
+            ++entries;
+        }
+    }
+    EXPECT_GT(entries, 0);
+}
+
+TEST(Localization, EveryLanguageHasEveryEnglishTerm) {
+    const Term term(Json::Load(Paths::Content() / "text/en/monsters.json").Members().front().first);
+    for (const std::string_view code : Localization::Languages()) {
+        Localization::SetLanguage(code);
+        EXPECT_TRUE(Localization::HasTerm(term)) << code;
+    }
+}
+
+TEST(Localization, AValueFillsEachPlaceholderOnce) {
+    EXPECT_EQ(Translate(Term("XXX of XXX"), 2.5f), "2.5 of 2.5");
+    EXPECT_EQ(Translate(Term("Hi XXX!"), "XXXX"), "Hi XXXX!");
+}
+
+TEST(Localization, TheLanguageOutlastsTheRun) {
+    const TempFolder folder;
+    {
+        const DataFolder firstRun(folder.Path());
+        Localization::SetLanguage("zh-TW");
+        Localization::SetLanguage("../xx");
+    }
+    Localization::Reload();
+    const DataFolder secondRun(folder.Path());
+    EXPECT_EQ(Localization::CurrentLanguage(), "zh-TW");
+}
+
+TEST(Localization, ALabelFollowsTheLanguageUntilItIsGivenPlainText) {
+    auto& label = Scene::Root().Spawn<UIText>("Label");
+    label.SetText([] { return GroupDigits(1234567); });
+    EXPECT_EQ(label.Text(), "1,234,567");
+    const float width = label.GetRect().Size().x;
+    Localization::SetLanguage("de");
+    EXPECT_EQ(label.Text(), "1.234.567");
+
+    label.SetText("<color=#FF0000>1");
+    Localization::SetLanguage("ar");
+    EXPECT_EQ(label.PlainText(), "1");
+    EXPECT_LT(label.GetRect().Size().x, width);
+    for (const std::string_view code : Localization::Languages()) {
+        Localization::SetLanguage(code);
+        EXPECT_TRUE(GroupDigits(1234567).ends_with("567") && HasGlyphs(GroupDigits(1234567))) << code;
+    }
+}
+
+}  // namespace
+}  // namespace mg
