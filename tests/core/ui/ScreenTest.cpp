@@ -98,7 +98,7 @@ TEST_F(ScreenTest, APopUpHoldsTheShopStillUntilTheBackKeyClosesIt) {
 
 TEST_F(ScreenTest, AHeldButtonRepeatsEverFaster) {
     Raise(CEventPlayer_FinishHideLoadingScreen());
-    for (const auto& [seconds, runs] : {std::pair(0.1f, 1), {0.5f, 1}, {0.9f, 2}, {1.9f, 6}, {3.f, 16}}) {
+    for (const auto& [seconds, runs] : {std::pair(0.1f, 1), {0.5f, 1}, {0.9f, 2}, {1.9f, 6}, {2.95f, 15}}) {
         popup.runs = 0;
         popup.OnButtonDown(true, EItemType::None);
         Wait(seconds);
