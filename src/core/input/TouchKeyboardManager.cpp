@@ -17,6 +17,7 @@ namespace {
 constexpr int kDefaultMaxLength = 1000;
 constexpr std::string_view kSpecialCharacters = "_,`";
 constexpr std::string_view kHiddenCharacter = "•";
+constexpr const char* kZeroWidthSpace = "\u200B";
 
 // In UTF-8, every other byte continues a character.
 bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
@@ -72,7 +73,9 @@ int TouchKeyboardManager::Length() const { return static_cast<int>(std::ranges::
 void TouchKeyboardManager::ShowText() {
     std::string dots;
     for (int i = Length(); m_IsHidden && i > 0; --i) dots += kHiddenCharacter;
-    m_FieldText->SetText(m_IsHidden ? dots : EscapeMarkup(inputText));
+    // A label drops the blanks at its end, and the caret would not move past them.
+    const char* guard = inputText.ends_with(' ') ? kZeroWidthSpace : "";
+    m_FieldText->SetText(m_IsHidden ? dots : EscapeMarkup(inputText) + guard);
     m_CountText->SetText(fmt::format("{} / {}", Length(), m_MaxLength));
 }
 

@@ -16,11 +16,13 @@ void GenericObjectDisplayUI::Build() {
     auto picture = Stack(card).Size(m_IconSize + 24).Margin({0, 6});
     Backdrop(picture, Palette::Inset, kRound);
     m_Image = Icon(picture, m_IconSize).At(Anchor::Center);
-    m_ImageMini = Icon(picture, "icons/check", 72).At(Anchor::TopRight, {-12, 0});
-    m_AmountText = Label(picture).Outlined().OneLine().At(Anchor::BottomRight, {-24, 0});
+    auto tick = Shape(picture, Palette::Confirm, kRound).Size(72).At(Anchor::TopRight, {-24, 0});
+    Icon(tick, "icons/check", 48);
+    m_ImageMini = tick;
+    m_AmountText = Label(picture, TextStyle::Heading).Outlined().OneLine().At(Anchor::Bottom, -12);
 
     m_NameText = Label(card).Height(84);
-    m_LevelText = Label(card, TextStyle::Quiet).OneLine().Height(48);
+    m_LevelText = Label(card, TextStyle::Quiet).OneLine().Height(60);
     m_AmountBottomText = Label(card, TextStyle::Heading).Tint(Palette::Confirm).OneLine().Height(60);
     m_MoneyText = Label(card, TextStyle::Heading).Outlined(Palette::Coins).OneLine().Height(60);
     HideAll();

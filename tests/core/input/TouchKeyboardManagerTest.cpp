@@ -1,9 +1,8 @@
-#include "core/input/TouchKeyboardManager.h"
-
 #include <gmock/gmock.h>
 
 #include "core/events/FlowEvents.h"
 #include "core/events/ScreenEvents.h"
+#include "core/input/TouchKeyboardManager.h"
 #include "core/ports/PlayAnalytics.h"
 #include "core/ui/TouchTest.h"
 #include "core/util/AppBehaviours.h"

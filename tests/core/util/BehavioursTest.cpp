@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include "support/TempFolder.h"
 #include "core/events/BackendEvents.h"
 #include "core/ports/CameraZoom.h"
 #include "core/ui/TouchTest.h"
@@ -14,6 +13,7 @@
 #include "engine/storage/Bitmap.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/UIText.h"
+#include "support/TempFolder.h"
 
 namespace mg {
 namespace {
@@ -118,8 +118,10 @@ TEST_F(BehavioursTest, ACountdownShowsTheUnitsThatMatter) {
         int secondsLeft;
         bool day, minutes, seconds;
         const char* text;
-    } cases[]{{90061, true, true, true, "1d 1h 1min 1s"}, {90061, false, true, true, "1h 1min 1s"},
-              {86400, true, false, false, "1d 0h "},      {3600, true, true, false, "1h 0min "},
+    } cases[]{{90061, true, true, true, "1d 1h 1min 1s"},
+              {90061, false, true, true, "1h 1min 1s"},
+              {86400, true, false, false, "1d 0h "},
+              {3600, true, true, false, "1h 0min "},
               {3599, false, false, false, "59min 59s"}};
     TimeCountdown& countdown = MakeCountdown();
     for (const auto& given : cases) {

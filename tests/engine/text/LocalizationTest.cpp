@@ -1,11 +1,10 @@
-#include "engine/text/Localization.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Paths.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/UIText.h"
 #include "support/TempFolder.h"
 
