@@ -5,6 +5,7 @@
 #include "app/GameScene.h"
 #include "core/content/Settings.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +27,8 @@ std::filesystem::path ChooseDataFolder(const GameOptions& options) {
 Game::Game(const GameOptions& options) : m_DataFolder(ChooseDataFolder(options)) {
     Settings::Load();
     Random::Seed(options.seed ? *options.seed : std::random_device()());
+    if (options.hasWindow) Audio::Open();
+    Device::Install(MakeDesktopDevice({.platform = options.platform, .hasWindow = options.hasWindow}));
 
     Scene::Define(kSceneName, BuildGameScene);
     Scene::LoadNow(kSceneName);

@@ -1,6 +1,8 @@
 #include "core/CoreManagers.h"
 
+#include "core/audio/SoundManager.h"
 #include "core/content/InventoryBase.h"
+#include "core/effects/PoolingManager.h"
 #include "core/events/CEventManager.h"
 #include "core/flow/CGameManager.h"
 #include "core/input/TouchKeyboardManager.h"
@@ -26,6 +28,8 @@ void AddCoreManagers(Node& root) {
     root.Spawn<TouchKeyboardManager>("TouchKeyboardManager");
     root.Spawn<IndicatorManager>("IndicatorManager");
     root.Spawn<DebugTextTest>("DebugTextTest");
+    root.Spawn<SoundManager>("SoundManager");
+    root.Spawn<PoolingManager>("PoolingManager");
 }
 
 }  // namespace mg
