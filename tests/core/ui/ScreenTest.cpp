@@ -122,6 +122,23 @@ TEST_F(ScreenTest, AListScrollsExactlyToItsLastRowOnEveryScreen) {
     }
 }
 
+TEST_F(ScreenTest, AListWithoutAPoolScrollsThroughWhatItsViewAdded) {
+    struct FixedList : ListScreen {
+        void Build() override {
+            auto sheet = Sheet(Layer(GetNode(), UILayer::Screen), "Fixed"_t);
+            m_ScreenGroup = sheet.root;
+            Node* column = ScrollList(sheet.body, *this).columns[0];
+            for (const float height : {900, 1400, 500}) Stack(column).Height(height);
+        }
+    };
+    auto& fixed = Scene::Root().Spawn<FixedList>("Fixed");
+    Raise(CBackendEvent_FinishBackendDataLoading());
+    fixed.OpenScreen();
+    Fling(4);
+    EXPECT_GT(fixed.Position(), 1000);
+    EXPECT_NEAR(fixed.HeightAboveEnd(2), 0, 0.1f);
+}
+
 TEST_F(ScreenTest, AListStaysUnderTheFingerAndCannotCloseMeanwhile) {
     Screen::SetSize({450, 1050});
     OpenList(41);
