@@ -1,0 +1,189 @@
+#include "server/ServerTest.h"
+#include "wire/Groups.h"
+#include "wire/Leaderboard.h"
+#include "wire/Social.h"
+
+namespace mg::server {
+namespace {
+
+using namespace wire;
+using testing::HasSubstr;
+using testing::Not;
+
+using Accounts = ServerTest;
+ON_BOTH_DATABASES(Accounts);
+
+const Device kPhone{"android", "the phone's id"};
+const GameServiceAccount kService{"iphone", "G:1", "a long game-service secret"};
+
+TEST_P(Accounts, ALoginFindsItsOwnAccountAndCreatesOneOnlyWhenAsked) {
+    Client guest(server.Port());
+    EXPECT_EQ(std::get<Error>(guest.Try(LoginWithDevice{kPhone, false})).httpStatus, 400);
+
+    const LoginResult first = guest.Call(LoginWithDevice{kPhone, true});
+    const LoginResult again = guest.Call(LoginWithDevice{kPhone, true});
+    EXPECT_TRUE(first.newlyCreated);
+    EXPECT_FALSE(again.newlyCreated);
+    EXPECT_EQ(again.playerId, first.playerId);
+    EXPECT_NE(first.playerId, ann.Id());
+
+    EXPECT_EQ(guest.Failure(LoginWithCustomId{kPhone.deviceId}), ErrorCode::AccountNotFound);
+    EXPECT_EQ(guest.Failure(LoginWithDevice{{"iphone", ""}, true}), ErrorCode::InvalidRequest);
+    EXPECT_EQ(guest.Failure(GetServerTimeNow{}), ErrorCode::NotLoggedIn);
+
+    const auto creates = [&](int) { return Client(guest).Call(LoginWithCustomId{"racing", true}).newlyCreated; };
+    EXPECT_EQ(CountInParallel(16, creates), 1);
+    EXPECT_EQ(database.Connect().Number("SELECT COUNT(*) FROM players"), 3);
+}
+
+TEST_P(Accounts, LinkingReportsEachConflictAndChecksTheCredential) {
+    Client bob = Join("bob");
+    ann.Call(LinkDevice{kPhone});
+    EXPECT_EQ(ann.Failure(LinkDevice{kPhone}), ErrorCode{1119});
+    EXPECT_EQ(bob.Failure(LinkDevice{kPhone}), ErrorCode{1118});
+    EXPECT_TRUE(ann.Call(GetAccountInfo{kPhone}).isDeviceLinked);
+    bob.Call(LinkDevice{kPhone, true});
+    EXPECT_FALSE(ann.Call(GetAccountInfo{kPhone}).isDeviceLinked);
+    EXPECT_EQ(ann.Call(LoginWithDevice{kPhone}).playerId, bob.Id());
+
+    const GameServiceAccount forged{"iphone", "G:1", "a guess at that long secret"};
+    ann.Call(LinkGameService{kService});
+    ann.Call(LinkGameService{kService});
+    EXPECT_EQ(bob.Failure(LinkGameService{kService}), ErrorCode{1012});
+    EXPECT_EQ(ann.Failure(LinkGameService{forged}), ErrorCode{1119});
+    EXPECT_EQ(bob.Call(LoginWithGameService{kService}).playerId, ann.Id());
+    EXPECT_EQ(bob.Failure(LoginWithGameService{forged}), ErrorCode::AccountNotFound);
+}
+
+TEST_P(Accounts, TokensOutliveTheServerButNotForEverAndAreStoredHashed) {
+    server.Stop();
+    Server restarted(Options());
+    ann.MoveTo(restarted.Port());
+    Pass(days(100));
+    EXPECT_EQ(ann.Gems(), 0);
+
+    Sql sql = database.Connect();
+    EXPECT_THAT(*sql.Text("SELECT secret_hash || kind FROM identities"), Not(HasSubstr("secret")));
+    EXPECT_THAT(*sql.Text("SELECT token_hash FROM sessions"), Not(HasSubstr(ann.Token())));
+
+    Client later(restarted.Port(), "ann's secret");
+    Pass(days(265));
+    EXPECT_EQ(ann.Failure(GetServerTimeNow{}), ErrorCode::NotLoggedIn);
+    EXPECT_EQ(later.Gems(), 0);
+}
+
+TEST_P(Accounts, DisplayNamesAreUniqueAndOfThreeToFortyCharacters) {
+    Client bob = Join("bob");
+    std::string longest;
+    for (int i = 0; i < 40; ++i) longest += "語";
+    for (const std::string& name : std::vector<std::string>{"ab", "日本", "    ", "two\nlines", longest + "x"}) {
+        EXPECT_EQ(ann.Failure(UpdateDisplayName{name}), ErrorCode::InvalidRequest) << name;
+    }
+    bob.Call(UpdateDisplayName{longest});
+    ann.Call(UpdateDisplayName{"Ann's'); --"});
+    ann.Call(UpdateDisplayName{"Ann's'); --"});
+    EXPECT_EQ(bob.Failure(UpdateDisplayName{"ANN'S'); --"}), ErrorCode::NameInUse);
+    EXPECT_EQ(ann.Call(FindPlayer{longest}).playerId, bob.Id());
+
+    ann.Call(UpdateDisplayName{"Cards"});
+    bob.Call(UpdateDisplayName{"Ann's'); --"});
+    EXPECT_EQ(bob.Call(GetAccountInfo{}).displayName, "Ann's'); --");
+    EXPECT_EQ(bob.Call(GetPlayerProfile{ann.Id()}).displayName, "Cards");
+}
+
+TEST_P(Accounts, AMarkedAccountIsErasedAfterThirtyDaysUnlessTheMarkIsWithdrawn) {
+    Client bob = Join("bob");
+    ann.Call(UpdateDisplayName{"Ann"});
+    ann.Call(AddGlobalPoint{5});
+    ann.Call(CreateGroup{"Guild"});
+    ann.Call(CreateSharedGroup{"Notes"});
+    ASSERT_TRUE(ann.Upload("save"));
+    bob.Call(AddFriendServerCall{bob.Id(), ann.Id()});
+    ann.Call(MarkDeletion{false});
+    bob.Call(MarkDeletion{false});
+
+    Pass(days(30) - 1min);
+    EXPECT_EQ(ann.Key("IsDeletingAccount"), "1");
+    bob.Call(MarkDeletion{true});
+    Pass(1min);
+
+    EXPECT_EQ(ann.Failure(GetServerTimeNow{}), ErrorCode::NotLoggedIn);
+    EXPECT_EQ(ann.Failure(LoginWithCustomId{"ann's secret"}), ErrorCode::AccountNotFound);
+    EXPECT_EQ(bob.Key("IsDeletingAccount"), "0");
+    Sql sql = database.Connect();
+    for (const std::string table : {"files", "scores", "friends", "display_names", "entity_groups", "shared_groups"}) {
+        EXPECT_EQ(sql.Number("SELECT COUNT(*) FROM " + table), 0) << table;
+    }
+}
+
+TEST_P(Accounts, PlayerDataBelongsToItsPlayerAlone) {
+    const std::pair<const char*, std::optional<std::string>> fresh[] = {
+        {"GemAmount", "0"},           {"LeaderboardVersion", "72"},       {"CanClaimDailyReward", "1"},
+        {"HasRatedGame", std::nullopt}, {"CustomCall", std::nullopt},     {"CoinAmount", std::nullopt},
+        {"MIBoostTime", "0_0_0_0_0_0_"}};
+    for (const auto& [key, value] : fresh) EXPECT_EQ(ann.Key(key), value) << key;
+
+    Client bob = Join("bob");
+    EXPECT_EQ(bob.Failure(GetReadOnlyData{ann.Id(), {"GemAmount"}}), ErrorCode::NotAllowed);
+    EXPECT_EQ(bob.Failure(SetCustomGemAdd{ann.Id(), "0"}), ErrorCode::NotAllowed);
+
+    ann.Call(SetUserData{{{"GameData", "old"}, {"GemAmount", "500"}, {"Gone", ""}}});
+    ann.Call(SetUserData{{{"GameData", "GW:1.0"}}});
+    ann.Call(RemoveUserData{{"Gone"}});
+    bob.Call(RemoveUserData{{"GameData"}});
+    EXPECT_EQ(ann.Gems(), 0);
+
+    SetUserData tooMany;
+    for (int i = 0; i < 49; ++i) tooMany.data[fmt::format("Extra{}", i)] = "x";
+    EXPECT_EQ(ann.Failure(tooMany), ErrorCode::LimitReached);
+    EXPECT_THAT(server.Operate({"show", ann.Id()}),
+                testing::AllOf(HasSubstr("GW:1.0"), Not(HasSubstr("Gone")), Not(HasSubstr("Extra"))));
+}
+
+TEST_P(Accounts, TheClockTellsNewDaysAndTimeAway) {
+    EXPECT_EQ(ann.Value(GetServerTimeNow{}), "2026:1:15:10:0:0");
+    EXPECT_EQ(ann.Value(GetServerTimestamp{}), "2026:1:15:10:0:0:true");
+    EXPECT_EQ(ann.Value(GetGameStartTimestamp{}), "0");
+    ann.Call(SetGameStartTimestamp{});
+    Pass(14h - 1s);
+    EXPECT_EQ(ann.Value(GetServerTimestamp{}), "2026:1:15:23:59:59:false");
+    Pass(1s);
+    EXPECT_EQ(ann.Value(GetServerTimestamp{}), "2026:1:16:0:0:0:true");
+    EXPECT_EQ(ann.Value(GetGameStartTimestamp{}), "50400");
+    EXPECT_EQ(ann.Key("DailyLoginCount"), "1");
+    EXPECT_EQ(ann.Key("DailyLoginCountLast"), "2");
+
+    const AccountInfo info = Join("ann's secret").Call(GetAccountInfo{});
+    EXPECT_EQ(info.firstLogin, Stamp(kStart));
+    EXPECT_EQ(info.lastLogin, Stamp(now));
+}
+
+TEST_P(Accounts, TheOperatorReachesThePlayer) {
+    server.Operate({"gems", ann.Id(), "100"});
+    server.Operate({"gems", ann.Id(), "20"});
+    EXPECT_EQ(ann.Key("CustomGemAdd"), "120");
+    EXPECT_EQ(ann.Gems(), 0);
+    EXPECT_EQ(ann.Failure(SetCustomGemAdd{ann.Id(), "999"}), ErrorCode::InvalidRequest);
+    for (int i = 0; i < 2; ++i) ann.Call(SetCustomGemAdd{ann.Id(), "0"});
+    EXPECT_EQ(ann.Gems(), 120);
+
+    server.Operate({"command", ann.Id(), "AddFame_250"});
+    EXPECT_EQ(ann.Key("CustomCall"), "AddFame_250");
+    ann.Call(SetCustomCall{});
+    EXPECT_EQ(ann.Key("CustomCall"), std::nullopt);
+
+    EXPECT_EQ(ann.Value(GetGameVersion{"0"}), "1.0");
+    server.Operate({"version", "1.6"});
+    server.Operate({"news", "Hello", "A new season"});
+    EXPECT_EQ(Client(server.Port()).Call(GetTitleNews{}).news.at(0).body, "A new season");
+
+    const std::vector<std::string> mistakes[] = {{"gems", "nobody", "5"}, {"gems", ann.Id(), "-5"},
+                                                 {"gems", ann.Id(), "5x"}, {"gems", ann.Id()},
+                                                 {"version", "1.6.2"},    {"first-login", ann.Id(), "2023-02-31"},
+                                                 {"fly"}};
+    for (const auto& words : mistakes) EXPECT_THROW(server.Operate(words), std::invalid_argument) << words.back();
+    EXPECT_EQ(ann.Value(GetGameVersion{"1"}), "1.6");
+}
+
+}  // namespace
+}  // namespace mg::server

@@ -1,0 +1,135 @@
+#include "server/ServerTest.h"
+#include "wire/Leaderboard.h"
+
+namespace mg::server {
+namespace {
+
+using namespace wire;
+
+using Gems = ServerTest;
+ON_BOTH_DATABASES(Gems);
+
+TEST_P(Gems, ParallelSpendsNeverOverdraw) {
+    SetGems(ann, 50);
+    EXPECT_EQ(CountInParallel(100, [&](int) { return Client(ann).Value(ValidateGemPurchase{1}) == "True"; }), 50);
+    EXPECT_EQ(ann.Gems(), 0);
+}
+
+TEST_P(Gems, ARefusedCallDoesNotUndoThoseBesideIt) {
+    ann.Call(UpdateDisplayName{"Ann"});
+    Client bob = Join("bob");
+    bob.Call(UpdateDisplayName{"Bob"});
+    SetGems(ann, 50);
+    const auto spendOrRename = [&](int i) {
+        return i % 2 ? Client(ann).Value(ValidateGemPurchase{1}) == "True"
+                     : Client(ann).Failure(UpdateDisplayName{"Bob"}) == ErrorCode::NameInUse;
+    };
+    EXPECT_EQ(CountInParallel(40, spendOrRename), 40);
+    EXPECT_EQ(ann.Gems(), 30);
+    EXPECT_EQ(bob.Call(FindPlayer{"Ann"}).playerId, ann.Id());
+}
+
+TEST_P(Gems, PurchasesArePricedByTheServer) {
+    SetGems(ann, 150);
+    EXPECT_EQ(ann.Failure(ValidateGemPurchase{-5}), ErrorCode::InvalidRequest);
+    EXPECT_EQ(ann.Value(ValidateGemPurchase{151}), "False");
+    EXPECT_EQ(ann.Value(ValidateShopPackPurchase{"30"}), "0_-1");
+    EXPECT_EQ(ann.Value(ValidateShopPackPurchase{"6"}), "0_-1");
+    EXPECT_EQ(ann.Value(ValidateShopGoldPurchase{"27"}), "0_0");
+    EXPECT_EQ(ann.Value(ValidateShopPackPurchase{"27"}), "100_0");
+    EXPECT_EQ(ann.Value(ValidateShopGoldPurchase{"6"}), "50_25000");
+    EXPECT_EQ(ann.Value(ValidateShopGoldPurchase{"6"}), "0_0");
+    EXPECT_EQ(ann.Gems(), 0);
+
+    EXPECT_EQ(ann.Value(ValidateGoldPurchase{20000}), "True");
+    EXPECT_EQ(ann.Value(ValidateGoldPurchase{20000}), "False");
+}
+
+TEST_P(Gems, DailyCountsStartAgainAtMidnight) {
+    for (int day = 0; day < 2; ++day) {
+        EXPECT_EQ(ann.Key("MegaBlastCount"), "0");
+        ann.Call(AddMegablastCount{});
+        EXPECT_EQ(CountInParallel(8, [&](int) { return Client(ann).Value(ClaimDailyReward{true}) == "40"; }), 1);
+        EXPECT_EQ(CountInParallel(8, [&](int) { return Client(ann).Value(FinishWatchGemAd{}) == "5"; }), 3);
+        Pass(14h - 1s);
+        EXPECT_EQ(ann.Key("CanClaimDailyReward"), "0");
+        EXPECT_EQ(ann.Key("MegaBlastCount"), "1");
+        Pass(1s);
+    }
+    EXPECT_EQ(ann.Gems(), 110);
+
+    SetGems(ann, 999'990);
+    EXPECT_EQ(ann.Value(ClaimDailyReward{false}), "9");
+    EXPECT_EQ(ann.Gems(), 999'999);
+}
+
+TEST_P(Gems, OneOffRewardsPayOnceAndOnlyWhenDue) {
+    EXPECT_EQ(ann.Value(RateGame{true}), "100");
+    EXPECT_EQ(ann.Value(RateGame{true}), "0");
+    EXPECT_EQ(ann.Key("HasRatedGame"), "1");
+    EXPECT_EQ(ann.Value(DiscordJoin{}), "1");
+    EXPECT_EQ(ann.Value(DiscordJoin{}), "0");
+
+    server.Operate({"first-login", ann.Id(), "2023-11-14"});
+    EXPECT_EQ(ann.Failure(ClaimEarlySupporterReward{}), ErrorCode::RewardRefused);
+    server.Operate({"first-login", ann.Id(), "2023-11-13T23:59:59Z"});
+    EXPECT_EQ(ann.Value(ClaimEarlySupporterReward{}), "500");
+    EXPECT_EQ(ann.Failure(ClaimEarlySupporterReward{}), ErrorCode::RewardRefused);
+
+    EXPECT_EQ(ann.Failure(ValidateQuestCompleted2{11}), ErrorCode::RewardRefused);
+    for (const int gems : {20, 10, 15}) EXPECT_EQ(ann.Value(ValidateQuestCompleted2{gems}), std::to_string(gems));
+    EXPECT_EQ(ann.Failure(ValidateQuestCompleted2{10}), ErrorCode::RewardRefused);
+    EXPECT_EQ(ann.Gems(), 645);
+}
+
+TEST_P(Gems, OnlyTestersAddBoostItemsAndBoostsAddUp) {
+    EXPECT_EQ(ann.Failure(AddMagicItemCount{2, 2}), ErrorCode::NotAllowed);
+    EXPECT_EQ(ann.Value(ActivateMagicItem{2}), "-1");
+    server.Operate({"tester", ann.Id(), "on"});
+    EXPECT_EQ(ann.Failure(AddMagicItemCount{6, 1}), ErrorCode::InvalidRequest);
+    EXPECT_EQ(ann.Value(AddMagicItemCount{2, 3}), "3");
+    EXPECT_EQ(ann.Value(ActivateMagicItem{2}), "3600");
+    Pass(600s);
+    EXPECT_EQ(ann.Value(ActivateMagicItem{2}), "6600");
+    EXPECT_EQ(ann.Key("MICurrentCount"), "0_0_1_0_0_0_");
+    EXPECT_EQ(ann.Key("MITotalCount"), "0_0_3_0_0_0_");
+    EXPECT_EQ(ann.Key("MIBoostTime"), "0_0_6600_0_0_0_");
+}
+
+TEST_P(Gems, ASeasonRanksItsPlayersAndPaysEachPlaceOnce) {
+    EXPECT_TRUE(ann.Call(GetLeaderboard{}).entries.empty());
+    // Pairs of players tie, and the one who got there first ranks higher.
+    std::vector<Client> players;
+    for (int i = 0; i < 101; ++i) {
+        players.push_back(Join(std::to_string(i)));
+        players.back().Call(AddGlobalPoint{1000 - i / 2});
+        Pass(1s);
+    }
+    players[0].Call(UpdateDisplayName{"Winner"});
+    EXPECT_EQ(players[0].Value(AddGlobalPoint{5'000'000}), "1000000");
+    EXPECT_EQ(players[0].Failure(AddGlobalPoint{-1}), ErrorCode::InvalidRequest);
+    EXPECT_EQ(players[0].Value(GetPlayerLeaderboardStat{}), "1001000_0");
+    EXPECT_EQ(players[0].Failure(ValidateMonthlyReward{0, 0, kSeason + 1}), ErrorCode::RewardRefused);
+
+    now = std::chrono::sys_days(2026y / 2 / 1);
+    EXPECT_EQ(ann.Call(GetLeaderboard{}).version, kSeason + 1);
+    EXPECT_EQ(players[0].Value(GetPlayerLeaderboardStat{}), "0_0");
+    const auto ranks = ann.Call(GetLeaderboard{.version = kSeason}).entries;
+    ASSERT_EQ(ranks.size(), 100u);
+    EXPECT_EQ(ranks[0].displayName, "Winner");
+    for (const LeaderboardEntry& entry : ranks) EXPECT_EQ(entry.playerId, players[entry.position].Id());
+
+    const std::pair<int, int> rewards[] = {{0, 10000}, {1, 5000}, {2, 3000}, {3, 1000},
+                                           {9, 1000},  {10, 500}, {99, 500}, {100, 0}};
+    for (const auto& [position, gems] : rewards) {
+        Client& player = players[position];
+        const ValidateMonthlyReward claimOfFirstPlace{0, 0, kSeason + 1};
+        EXPECT_EQ(player.Value(claimOfFirstPlace), std::to_string(gems));
+        EXPECT_EQ(player.Value(claimOfFirstPlace), "0");
+        EXPECT_EQ(player.Gems(), gems);
+        EXPECT_EQ(player.Key("LeaderboardVersion"), "73");
+    }
+}
+
+}  // namespace
+}  // namespace mg::server

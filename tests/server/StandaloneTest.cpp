@@ -1,0 +1,167 @@
+// The real program, as an operator runs it and as it is killed.
+
+#include <latch>
+
+#include "server/ServerTest.h"
+#include "wire/Files.h"
+
+namespace mg::server {
+namespace {
+
+using namespace wire;
+
+struct Running {
+    explicit Running(const ScratchDatabase& database)
+        : process({SERVER_PROGRAM, "--db", database.Target(), "--listen", "127.0.0.1:0"}) {}
+
+    // Waits until it listens.
+    int Port() {
+        if (greeting.empty()) greeting = process.ReadLine();
+        if (!greeting.starts_with("Listening")) throw std::runtime_error(greeting);
+        return std::stoi(greeting.substr(greeting.rfind(':') + 1));
+    }
+
+    ChildProcess process;
+    std::string greeting;
+};
+
+std::pair<int, std::string> Execute(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), SERVER_PROGRAM);
+    ChildProcess process(arguments);
+    const std::string output = process.ReadAll();
+    return {process.Wait(), output};
+}
+
+class Standalone : public testing::TestWithParam<Dialect> {
+protected:
+    void SetGems(const Client& client, int gems) {
+        ASSERT_EQ(Execute({"--db", database.Target(), "balance", client.Id(), std::to_string(gems)}).first, 0);
+    }
+
+    ScratchDatabase database{GetParam()};
+};
+ON_BOTH_DATABASES(Standalone);
+
+TEST_P(Standalone, TwoProcessesNeitherSpendNorRewardTwice) {
+    Running servers[] = {Running(database), Running(database)};
+    const int ports[] = {servers[0].Port(), servers[1].Port()};
+    Client ann(ports[0], "ann");
+    SetGems(ann, 50);
+    const auto inTurn = [&](int i) {
+        Client client(ann);
+        client.MoveTo(ports[i % 2]);
+        return client;
+    };
+    EXPECT_EQ(CountInParallel(100, [&](int i) { return inTurn(i).Value(ValidateGemPurchase{1}) == "True"; }), 50);
+    EXPECT_EQ(ann.Gems(), 0);
+    EXPECT_EQ(CountInParallel(20, [&](int i) { return inTurn(i).Value(RateGame{true}) != "0"; }), 1);
+
+    const std::string address = inTurn(0).Call(InitiateUpload{"SaveBackup"}).address;
+    inTurn(1).Http("PUT", address, "save");
+    inTurn(0).Call(FinalizeUpload{"SaveBackup"});
+    EXPECT_EQ(inTurn(1).Download(), "save");
+}
+
+// Spends, earns and uploads in rounds until the server is gone, and remembers what it was told.
+struct Worker {
+    static constexpr int kStartGems = 10'000;
+
+    void Run(std::latch& underWay) {
+        for (; PlayRound(); ++uploads) {
+            if (uploads == 2) underWay.count_down();
+        }
+        if (uploads <= 2) underWay.count_down();
+    }
+
+    bool PlayRound() {
+        if (client.Failure(ValidateGemPurchase{1})) return false;
+        ++spent;
+        const auto gift = client.Try(FinishWatchGemAd{});
+        if (gift.index() != 0) return false;
+        earned += std::stoi(*std::get<0>(gift).Text());
+        return client.Upload(std::to_string(uploads + 1));
+    }
+
+    // The one call that was cut off may or may not have gone through.
+    void ExpectNothingLost() {
+        const int earnedOnServer = std::stoi(*client.Key("TotalGemAmount"));
+        EXPECT_GE(earnedOnServer, earned);
+        EXPECT_THAT(kStartGems + earnedOnServer - client.Gems(), testing::AnyOf(spent, spent + 1));
+        EXPECT_THAT(std::stoi(client.Download().value()), testing::AnyOf(uploads, uploads + 1));
+        EXPECT_GT(uploads, 2);
+    }
+
+    Client client;
+    int spent = 0, earned = 0, uploads = 0;
+};
+
+TEST_P(Standalone, NothingAcknowledgedIsLostWhenItIsEndedUnderLoad) {
+    for (const auto& [signal, status] : {std::pair{SIGKILL, 128 + SIGKILL}, {SIGTERM, 0}}) {
+        Running first(database);
+        std::vector<Worker> workers;
+        for (int i = 0; i < 8; ++i) {
+            workers.push_back({Client(first.Port(), fmt::format("{} {}", signal, i))});
+            SetGems(workers.back().client, Worker::kStartGems);
+        }
+        std::latch underWay(std::ssize(workers));
+        std::vector<std::jthread> threads;
+        for (Worker& worker : workers) threads.emplace_back([&] { worker.Run(underWay); });
+        underWay.wait();
+        EXPECT_EQ(first.process.End(signal), status);
+        threads.clear();
+
+        Running second(database);
+        for (Worker& worker : workers) {
+            worker.client.MoveTo(second.Port());
+            worker.ExpectNothingLost();
+        }
+    }
+}
+
+TEST_P(Standalone, RefusesADatabaseFromANewerServer) {
+    ASSERT_EQ(Execute({"--db", database.Target(), "players"}).first, 0);
+    database.Connect().Run("INSERT INTO migrations VALUES (1000)");
+    EXPECT_THAT(Execute({"--db", database.Target(), "players"}), testing::Pair(1, testing::HasSubstr("newer server")));
+}
+
+TEST(Program, AnswersWithAnErrorWhileTheDatabaseIsAwayAndRecovers) {
+    ScratchDatabase database(Dialect::Postgres);
+    Running server(database);
+    Client ann(server.Port(), "ann");
+    const int gems = std::stoi(ann.Value(RateGame{true}));
+
+    database.Crash();
+    EXPECT_EQ(ann.Failure(ValidateGemPurchase{1}), ErrorCode::Unavailable);
+    EXPECT_EQ(ann.Failure(GetServerTimeNow{}), ErrorCode::Unavailable);
+    database.Start();
+    EXPECT_EQ(ann.Gems(), gems);
+
+    // This time no request meets the outage, so the server still holds its dead connections.
+    database.Crash();
+    database.Start();
+    EXPECT_EQ(ann.Value(ValidateGemPurchase{1}), "True");
+    EXPECT_EQ(ann.Gems(), gems - 1);
+
+    EXPECT_EQ(server.process.End(SIGTERM), 0);
+    EXPECT_THAT(server.process.ReadAll(), testing::Not(testing::HasSubstr(ann.Token())));
+}
+
+TEST(Program, AnswersAMistakeWithOneLine) {
+    const TempFolder folder;
+    const std::string file = folder / "backend.db";
+    const std::pair<std::vector<std::string>, int> cases[] = {{{}, 2},
+                                                              {{"--db", file, "--fly"}, 2},
+                                                              {{"--db", file, "--listen", "8080"}, 2},
+                                                              {{"--db", file, "--listen", "localhost:70000"}, 2},
+                                                              {{"--db", file, "gems", "nobody", "5"}, 2},
+                                                              {{"--db", folder / "no/such.db", "players"}, 1},
+                                                              {{"--db", file, "--content", folder.Path()}, 1}};
+    for (const auto& [arguments, expectedStatus] : cases) {
+        const auto [status, output] = Execute(arguments);
+        EXPECT_EQ(status, expectedStatus) << output;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+}  // namespace
+}  // namespace mg::server

@@ -1,0 +1,47 @@
+#include "server_rig/ScratchDatabase.h"
+
+#include <stdexcept>
+
+namespace mg::server {
+namespace {
+
+// Debian keeps the server's programs off the search path.
+std::string PostgresProgram(const char* name) {
+    for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql")) {
+        if (const auto program = version.path() / "bin" / name; exists(program)) return program;
+    }
+    throw std::runtime_error("PostgreSQL is not installed");
+}
+
+}  // namespace
+
+ScratchDatabase::ScratchDatabase(Dialect dialect) : m_Dialect(dialect) {
+    if (dialect != Dialect::Postgres) return;
+    // PostgreSQL refuses to run as root.
+    HandToUnprivilegedUser(m_Folder.Path());
+    ChildProcess init({PostgresProgram("initdb"), "-D", m_Folder / "data", "--no-sync", "--auth=trust",
+                       "--username=postgres", "--encoding=UTF8", "--locale=C"},
+                      {.dropRoot = true});
+    const std::string output = init.ReadAll();
+    if (init.Wait() != 0) throw std::runtime_error("initdb failed: " + output);
+    Start();
+}
+
+std::string ScratchDatabase::Target() const {
+    if (m_Dialect == Dialect::Sqlite) return m_Folder / "the backend.db";
+    return "postgresql:///postgres?user=postgres&host=" + m_Folder.Path().string();
+}
+
+void ScratchDatabase::Start() {
+    // Nobody reads its output after the start, so it must stay too quiet to fill the pipe.
+    m_Postgres.emplace(std::vector<std::string>{PostgresProgram("postgres"), "-D", m_Folder / "data", "-k",
+                                                m_Folder.Path(), "--listen_addresses=", "--log_checkpoints=off"},
+                       ChildProcess::Options{.dropRoot = true, .endSignal = SIGQUIT});
+    for (std::string log; log.find("ready to accept connections") == std::string::npos;) {
+        const std::string line = m_Postgres->ReadLine();
+        if (line.empty()) throw std::runtime_error("PostgreSQL did not start: " + log);
+        log += line;
+    }
+}
+
+}  // namespace mg::server

@@ -1,0 +1,33 @@
+#pragma once
+
+// An empty database that is thrown away afterwards: a SQLite file, or a PostgreSQL server of its own that listens
+// only on a socket in its folder.
+
+#include <optional>
+#include <string>
+
+#include "server/storage/Sql.h"
+#include "server_rig/ChildProcess.h"
+#include "support/TempFolder.h"
+
+namespace mg::server {
+
+class ScratchDatabase {
+public:
+    explicit ScratchDatabase(Dialect dialect);
+
+    // What goes after --db.
+    std::string Target() const;
+    Sql Connect() const { return {m_Dialect, Target()}; }
+
+    // PostgreSQL only. Crash ends it without a checkpoint, and Start returns when it takes connections.
+    void Crash() { m_Postgres.reset(); }
+    void Start();
+
+private:
+    Dialect m_Dialect;
+    TempFolder m_Folder;
+    std::optional<ChildProcess> m_Postgres;
+};
+
+}  // namespace mg::server
