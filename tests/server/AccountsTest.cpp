@@ -117,10 +117,13 @@ TEST_P(Accounts, AMarkedAccountIsErasedAfterThirtyDaysUnlessTheMarkIsWithdrawn) 
 }
 
 TEST_P(Accounts, PlayerDataBelongsToItsPlayerAlone) {
-    const std::pair<const char*, std::optional<std::string>> fresh[] = {
-        {"GemAmount", "0"},           {"LeaderboardVersion", "72"},       {"CanClaimDailyReward", "1"},
-        {"HasRatedGame", std::nullopt}, {"CustomCall", std::nullopt},     {"CoinAmount", std::nullopt},
-        {"MIBoostTime", "0_0_0_0_0_0_"}};
+    const std::pair<const char*, std::optional<std::string>> fresh[] = {{"GemAmount", "0"},
+                                                                        {"LeaderboardVersion", "72"},
+                                                                        {"CanClaimDailyReward", "1"},
+                                                                        {"HasRatedGame", std::nullopt},
+                                                                        {"CustomCall", std::nullopt},
+                                                                        {"CoinAmount", std::nullopt},
+                                                                        {"MIBoostTime", "0_0_0_0_0_0_"}};
     for (const auto& [key, value] : fresh) EXPECT_EQ(ann.Key(key), value) << key;
 
     Client bob = Join("bob");
@@ -177,9 +180,12 @@ TEST_P(Accounts, TheOperatorReachesThePlayer) {
     server.Operate({"news", "Hello", "A new season"});
     EXPECT_EQ(Client(server.Port()).Call(GetTitleNews{}).news.at(0).body, "A new season");
 
-    const std::vector<std::string> mistakes[] = {{"gems", "nobody", "5"}, {"gems", ann.Id(), "-5"},
-                                                 {"gems", ann.Id(), "5x"}, {"gems", ann.Id()},
-                                                 {"version", "1.6.2"},    {"first-login", ann.Id(), "2023-02-31"},
+    const std::vector<std::string> mistakes[] = {{"gems", "nobody", "5"},
+                                                 {"gems", ann.Id(), "-5"},
+                                                 {"gems", ann.Id(), "5x"},
+                                                 {"gems", ann.Id()},
+                                                 {"version", "1.6.2"},
+                                                 {"first-login", ann.Id(), "2023-02-31"},
                                                  {"fly"}};
     for (const auto& words : mistakes) EXPECT_THROW(server.Operate(words), std::invalid_argument) << words.back();
     EXPECT_EQ(ann.Value(GetGameVersion{"1"}), "1.6");

@@ -1,6 +1,5 @@
-#include "wire/Files.h"
-
 #include "server/ServerTest.h"
+#include "wire/Files.h"
 
 namespace mg::server {
 namespace {

@@ -51,7 +51,7 @@ TEST_P(Gems, DailyCountsStartAgainAtMidnight) {
         ann.Call(AddMegablastCount{});
         EXPECT_EQ(CountInParallel(8, [&](int) { return Client(ann).Value(ClaimDailyReward{true}) == "40"; }), 1);
         EXPECT_EQ(CountInParallel(8, [&](int) { return Client(ann).Value(FinishWatchGemAd{}) == "5"; }), 3);
-        Pass(14h - 1s);
+        now = std::chrono::floor<days>(now.load()) + 24h - 1s;
         EXPECT_EQ(ann.Key("CanClaimDailyReward"), "0");
         EXPECT_EQ(ann.Key("MegaBlastCount"), "1");
         Pass(1s);

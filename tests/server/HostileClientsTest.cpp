@@ -33,23 +33,60 @@ struct Sample {
 std::vector<Sample> Samples(const std::string& me, const EntityKey& other, const std::string& group) {
     const Device device{"android", "device"};
     const GameServiceAccount account{"android", "id", "sixteen letters!"};
-    return {LoginWithCustomId{"id", true}, LoginWithDevice{device, true}, LoginWithGameService{account, true},
-            LinkDevice{device}, LinkGameService{account}, GetAccountInfo{device}, GetPlayerProfile{me},
-            UpdateDisplayName{"Name"}, FindPlayer{"Name"}, GetReadOnlyData{me, {"GemAmount"}},
-            SetUserData{{{"key", "value"}}}, RemoveUserData{{"key"}}, InitiateUpload{"SaveBackup"},
-            FinalizeUpload{"SaveBackup"}, AbortUpload{"SaveBackup"}, GetLeaderboard{.version = 72},
-            GetGameVersion{"1"}, ValidateGemPurchase{1}, ValidateShopGoldPurchase{"6"}, ValidateShopPackPurchase{"27"},
-            RateGame{true}, ClaimDailyReward{true}, AddMagicItemCount{1, 1}, ActivateMagicItem{1},
-            ValidateQuestCompleted2{10}, AddGlobalPoint{1}, ValidateMonthlyReward{0, 0, 72}, MarkDeletion{true},
-            SetCustomGemAdd{me, "0"}, ValidateGoldPurchase{1}, GetPlayerTags{me}, AddPlayerTagServerCall{"tag"},
-            RemovePlayerTagServerCall{"tag"}, AddFriendServerCall{me, other.id}, SetFriendTags{other.id, "tag"},
-            SetFriendTagsServerCall{me, other.id}, RemoveFriendServerCall{me, other.id}, RemoveFriend{other.id},
-            CreateSharedGroup{"club"}, GetSharedGroupData{"club"}, UpdateSharedGroupData{"club", {{"key", "value"}}},
-            AddSharedGroupMembers{"club", {other.id}}, RemoveSharedGroupMembers{"club", {other.id}},
-            CreateSharedGroupServer{"band", other.id}, AddSharedGroupMembersServer{"band", {other.id}},
-            RemoveSharedGroupMembersServer{"band", {other.id}}, CreateGroup{"Crew"}, InviteToGroup{group, other},
-            AcceptGroupInvitation{group, other}, ApplyToGroup{group, other}, AcceptGroupApplication{group, other},
-            AddGroupMember{group, other}, RemoveGroupMember{group, other}, DeleteGroup{group}};
+    return {LoginWithCustomId{"id", true},
+            LoginWithDevice{device, true},
+            LoginWithGameService{account, true},
+            LinkDevice{device},
+            LinkGameService{account},
+            GetAccountInfo{device},
+            GetPlayerProfile{me},
+            UpdateDisplayName{"Name"},
+            FindPlayer{"Name"},
+            GetReadOnlyData{me, {"GemAmount"}},
+            SetUserData{{{"key", "value"}}},
+            RemoveUserData{{"key"}},
+            InitiateUpload{"SaveBackup"},
+            FinalizeUpload{"SaveBackup"},
+            AbortUpload{"SaveBackup"},
+            GetLeaderboard{.version = 72},
+            GetGameVersion{"1"},
+            ValidateGemPurchase{1},
+            ValidateShopGoldPurchase{"6"},
+            ValidateShopPackPurchase{"27"},
+            RateGame{true},
+            ClaimDailyReward{true},
+            AddMagicItemCount{1, 1},
+            ActivateMagicItem{1},
+            ValidateQuestCompleted2{10},
+            AddGlobalPoint{1},
+            ValidateMonthlyReward{0, 0, 72},
+            MarkDeletion{true},
+            SetCustomGemAdd{me, "0"},
+            ValidateGoldPurchase{1},
+            GetPlayerTags{me},
+            AddPlayerTagServerCall{"tag"},
+            RemovePlayerTagServerCall{"tag"},
+            AddFriendServerCall{me, other.id},
+            SetFriendTags{other.id, "tag"},
+            SetFriendTagsServerCall{me, other.id},
+            RemoveFriendServerCall{me, other.id},
+            RemoveFriend{other.id},
+            CreateSharedGroup{"club"},
+            GetSharedGroupData{"club"},
+            UpdateSharedGroupData{"club", {{"key", "value"}}},
+            AddSharedGroupMembers{"club", {other.id}},
+            RemoveSharedGroupMembers{"club", {other.id}},
+            CreateSharedGroupServer{"band", other.id},
+            AddSharedGroupMembersServer{"band", {other.id}},
+            RemoveSharedGroupMembersServer{"band", {other.id}},
+            CreateGroup{"Crew"},
+            InviteToGroup{group, other},
+            AcceptGroupInvitation{group, other},
+            ApplyToGroup{group, other},
+            AcceptGroupApplication{group, other},
+            AddGroupMember{group, other},
+            RemoveGroupMember{group, other},
+            DeleteGroup{group}};
 }
 
 std::string Mangled(std::string text, std::mt19937& random) {
@@ -169,9 +206,9 @@ TEST_P(Http, ArtComesFromItsFolderOnly) {
 
     Client guest(withArt.Port());
     EXPECT_EQ(guest.Http("GET", "/art/Quellith_Cat.png").body, "picture");
-    for (const std::string& name : std::vector<std::string>{"Missing.png", "notes.txt", "notes.txt%00.png", "",
-                                                            "../outside.png", "%2e%2e%2foutside.png",
-                                                            folder / "outside.png"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"Missing.png", "notes.txt", "notes.txt%00.png", "", "../outside.png",
+                                  "%2e%2e%2foutside.png", folder / "outside.png"}) {
         EXPECT_EQ(guest.Http("GET", "/art/" + name).status, 404) << name;
     }
 }

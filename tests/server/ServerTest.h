@@ -23,9 +23,8 @@ protected:
     static constexpr int kSeason = 72;
 
     ServerOptions Options() {
-        return {.database = database.Target(),
-                .contentFolder = SERVER_RIG_CONTENT,
-                .clock = [this] { return now.load(); }};
+        return {
+            .database = database.Target(), .contentFolder = SERVER_RIG_CONTENT, .clock = [this] { return now.load(); }};
     }
     Client Join(const std::string& customId) { return {server.Port(), customId}; }
     void Pass(std::chrono::seconds time) { now = now.load() + time; }
@@ -47,7 +46,9 @@ int CountInParallel(int threadCount, Action action) {
     return count;
 }
 
-inline void PrintTo(Dialect dialect, std::ostream* out) { *out << (dialect == Dialect::Sqlite ? "SQLite" : "PostgreSQL"); }
+inline void PrintTo(Dialect dialect, std::ostream* out) {
+    *out << (dialect == Dialect::Sqlite ? "SQLite" : "PostgreSQL");
+}
 
 }  // namespace mg::server
 

@@ -1,7 +1,6 @@
-#include "wire/Social.h"
-
 #include "server/ServerTest.h"
 #include "wire/Groups.h"
+#include "wire/Social.h"
 
 namespace mg::server {
 namespace {

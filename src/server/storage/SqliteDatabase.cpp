@@ -1,17 +1,33 @@
 #include "server/storage/SqliteDatabase.h"
 
 #include <exception>
+#include <thread>
 #include <utility>
 
 namespace mg::server {
 namespace {
 
 constexpr int kReaders = 8;
+constexpr int kJournalAttempts = 20;
+constexpr std::chrono::milliseconds kJournalPause{10};
+
+// When two processes switch a new file over at the same moment, SQLite turns one away without waiting.
+void UseWriteAheadLog(Sql& sql) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (sql.Text("PRAGMA journal_mode = WAL") == "wal") return;
+            throw std::runtime_error("The database must be a file on disk");
+        } catch (const DatabaseError&) {
+            if (attempt == kJournalAttempts) throw;
+            std::this_thread::sleep_for(kJournalPause);
+        }
+    }
+}
 
 std::unique_ptr<Sql> Connect(const std::string& file) {
     auto sql = std::make_unique<Sql>(Dialect::Sqlite, file);
     sql->Text("PRAGMA busy_timeout = 10000");
-    if (sql->Text("PRAGMA journal_mode = WAL") != "wal") throw DatabaseError("The database must be a file on disk");
+    UseWriteAheadLog(*sql);
     sql->Run("PRAGMA synchronous = FULL");
     sql->Run("PRAGMA foreign_keys = ON");
     return sql;
