@@ -1,0 +1,32 @@
+#pragma once
+
+// The pool of world labels. A label stays its owner's while it is hidden, and is free once it has been given back.
+
+#include <vector>
+
+#include "core/events/CSingleton.h"
+
+namespace mg {
+
+class PlacedObjectWorldUI;
+
+class PlacedObjectWorldUIManager : public CSingleton<PlacedObjectWorldUIManager> {
+public:
+    // A free label, hidden and in its plain state; the caller shows it.
+    static PlacedObjectWorldUI& GetPlacedObjectWorldUI();
+    // Hides the label, frees it and empties the owner's handle. Safe while the scene is being torn down.
+    static void GiveBack(Handle<PlacedObjectWorldUI>& label);
+
+private:
+    struct Entry {
+        PlacedObjectWorldUI* label;
+        bool isTaken;
+    };
+
+    void Awake() override { KeepFirstInstance(); }
+    Entry& AddPlacedObjectUIPrefab();
+
+    std::vector<Entry> m_PlacedObjectWorldUIList;
+};
+
+}  // namespace mg
