@@ -1,0 +1,54 @@
+#include "online/OnlineManagers.h"
+
+#include "core/ports/BackendSession.h"
+#include "core/ports/CloudSave.h"
+#include "core/ports/PlayAnalytics.h"
+#include "online/backend/BackendFriendGroup.h"
+#include "online/backend/BackendLogin.h"
+#include "online/backend/BackendSaveData.h"
+#include "online/services/GameServiceManager.h"
+#include "online/services/OstrelAnalytic.h"
+#include "online/services/UnconnectedServices.h"
+
+namespace mg {
+namespace {
+
+// The online classes have static faces, so this one stands in for them.
+class CoreRoles final : public BackendSession, public CloudSave, public PlayAnalytics {
+    std::string GetPlayerBackendID() const override { return BackendLogin::m_PlayerBackendID; }
+    void SetGameStartTimestamp() override { BackendLogin::SetGameStartTimestamp(); }
+    void RestartGame() override { BackendLogin::RestartGame(); }
+
+    void LoadAllCloudFiles() override { BackendLogin::LoadAllCloudFiles(); }
+    void UploadFile(const std::string& fileName) override { BackendLogin::UploadFile(fileName); }
+    void ReleaseCloudFileLock() override { BackendLogin::ReleaseCloudFileLock(); }
+    void CloudLoadSuccess() override { BackendSaveData::CloudLoadSuccess(); }
+    void SaveOtherGameData() override { BackendSaveData::SaveOtherGameData(); }
+    void SaveCloudData() override { BackendSaveData::SaveCloudData(); }
+
+    void AddGold(BigNumberValue amount) override { OstrelAnalytic::AddGold(amount); }
+    void AddGem(int amount) override { OstrelAnalytic::AddGem(amount); }
+    void AddFame(int amount) override { OstrelAnalytic::AddFame(amount); }
+    void FirstSessionPlaytimeTillQuit() override { OstrelAnalytic::FirstSessionPlaytimeTillQuit(); }
+};
+
+}  // namespace
+
+void AddOnlineManagers(Node& root) {
+    static CoreRoles roles;
+    Port<BackendSession>::Bind(roles);
+    Port<CloudSave>::Bind(roles);
+    Port<PlayAnalytics>::Bind(roles);
+
+    root.Spawn<BackendLogin>("BackendLogin");
+    root.Spawn<BackendSaveData>("BackendSaveData");
+    root.Spawn<BackendFriendGroup>("BackendFriendGroup");
+    root.Spawn<GameServiceManager>("GameServiceManager");
+    root.Spawn<OstrelAnalytic>("OstrelAnalytic");
+    root.Spawn<FirebaseAnalytic>("FirebaseAnalytic");
+    root.Spawn<DeepLinkManager>("DeepLinkManager");
+    root.Spawn<FacebookManager>("FacebookManager");
+    root.Spawn<UmpManager>("UmpManager");
+}
+
+}  // namespace mg

@@ -1,0 +1,173 @@
+// The spends and rewards that the server validates.
+
+#include "core/events/CEventManager.h"
+#include "core/player/CPlayerData.h"
+#include "online/backend/BackendLogin.h"
+#include "online/backend/UpdatingServerScreen.h"
+#include "online/client/AnswerText.h"
+#include "online/client/Call.h"
+#include "wire/Functions.h"
+
+namespace mg {
+namespace {
+
+using GemPurchase = CBackendEvent_ValidateGemPurchaseCallback;
+
+// During the tutorial, a spend below this is on the house.
+constexpr int kCheapestTutorialSpend = 5;
+constexpr float kTutorialConfirmDelay = 0.01f;
+
+struct Manner {
+    bool probes = false;
+    bool showsOverlay = false;
+};
+constexpr Manner kProbeAndOverlay{true, true}, kOverlay{false, true}, kProbe{true, false}, kQuiet{};
+
+// Sends a function and gives its caller one answer: what `read` makes of the value, or else `failure`.
+template <class Request, class Record, class Read>
+void Transact(const Request& request, Manner manner, Answer<Record> answer, Record failure, Read read) {
+    if (manner.probes) BackendLogin::TestConnectionValid();
+    if (!BackendLogin::PlayerLoginIsValid()) {
+        BackendLogin::Instance()->After(0, [answer, failure] { answer(failure); });
+        return;
+    }
+    if (manner.showsOverlay) UpdatingServerScreen::OpenScreen();
+    const auto finish = [=](const std::optional<std::string>& text) {
+        if (manner.showsOverlay) UpdatingServerScreen::CloseScreen();
+        answer(text ? read(*text) : failure);
+    };
+    Call(
+        request, [finish](const wire::FunctionResult& result) { finish(result.Text()); },
+        [finish](const wire::Error& error) {
+            BackendClient::LogError(error);
+            finish({});
+        });
+}
+
+// For the records that say whether the server answered, and how many gems it granted.
+template <class Request, class Record>
+void ClaimGems(const Request& request, Manner manner, Answer<Record> answer) {
+    Transact(request, manner, answer, Record(false, 0), [](const std::string& text) { return Record(true, ReadInt(text)); });
+}
+
+template <class Request>
+void ClaimGift(Answer<GemPurchase> answer) {
+    Transact(Request{}, kProbeAndOverlay, answer, GemPurchase(false, false, 0),
+             [](const std::string& text) { return GemPurchase(true, true, ReadInt(text)); });
+}
+
+// "cost_goods"; none when the second part is missing or no number.
+std::optional<std::pair<int, int>> ReadPurchase(const std::string& text) {
+    const auto parts = Split(text, '_');
+    if (parts.size() < 2 || std::to_string(ReadInt(parts[1])) != parts[1]) return {};
+    return std::pair(ReadInt(parts[0]), ReadInt(parts[1]));
+}
+
+Routine DelayConfirmTutorialGemPurchase(Answer<GemPurchase> answer) {
+    co_await Seconds(kTutorialConfirmDelay);
+    answer(GemPurchase(true, true, 0));
+}
+
+}  // namespace
+
+void BackendLogin::Server_ValidateGemPurchase(int gemCost, Answer<GemPurchase> answer) {
+    if (PlayerLoginIsValid() && !CPlayerData::m_HasFinishedTutorial && gemCost < kCheapestTutorialSpend) {
+        TestConnectionValid();
+        Instance()->StartRoutine(DelayConfirmTutorialGemPurchase(answer));
+        return;
+    }
+    Transact(wire::ValidateGemPurchase{gemCost}, kProbeAndOverlay, answer, GemPurchase(false, false, 0),
+             [gemCost](const std::string& text) { return GemPurchase(true, text == "True", gemCost); });
+}
+
+void BackendLogin::Server_ValidateShopGoldPurchase(int IAPIndex,
+                                                   Answer<CBackendEvent_ValidateShopGoldPurchaseCallback> answer) {
+    using Record = CBackendEvent_ValidateShopGoldPurchaseCallback;
+    Transact(wire::ValidateShopGoldPurchase{std::to_string(IAPIndex)}, kProbeAndOverlay, answer,
+             Record(false, false, 0, 0), [](const std::string& text) {
+                 const auto [gemCost, goldGet] = ReadPurchase(text).value_or(std::pair(0, 0));
+                 return goldGet > 0 ? Record(true, true, gemCost, goldGet) : Record(true, false, 0, 0);
+             });
+}
+
+void BackendLogin::Server_ValidateShopPackPurchase(int IAPIndex,
+                                                   Answer<CBackendEvent_ValidateShopPackPurchaseCallback> answer) {
+    using Record = CBackendEvent_ValidateShopPackPurchaseCallback;
+    Transact(wire::ValidateShopPackPurchase{std::to_string(IAPIndex)}, kProbeAndOverlay, answer,
+             Record(false, false, 0, -1), [](const std::string& text) {
+                 const auto [gemCost, packGet] = ReadPurchase(text).value_or(std::pair(0, -1));
+                 return packGet >= 0 ? Record(true, true, gemCost, packGet) : Record(true, false, 0, -1);
+             });
+}
+
+void BackendLogin::Server_ValidateGoldPurchase(int goldCost, Answer<CBackendEvent_ValidateGoldPurchaseCallback> answer) {
+    using Record = CBackendEvent_ValidateGoldPurchaseCallback;
+    Transact(wire::ValidateGoldPurchase{goldCost}, kProbe, answer, Record(false, false, 0),
+             [goldCost](const std::string& text) { return Record(true, text == "True", goldCost); });
+}
+
+void BackendLogin::Server_ClaimEarlySupporterReward(Answer<GemPurchase> answer) {
+    ClaimGift<wire::ClaimEarlySupporterReward>(answer);
+}
+
+void BackendLogin::Server_FinishWatchGemAd(Answer<GemPurchase> answer) { ClaimGift<wire::FinishWatchGemAd>(answer); }
+
+void BackendLogin::Server_RateGame(bool isRateGame, Answer<CBackendEvent_ServerRateGameCallback> answer) {
+    ClaimGems(wire::RateGame{isRateGame}, kOverlay, answer);
+}
+
+void BackendLogin::Server_ClaimDailyReward(bool isWatchAd, Answer<CBackendEvent_ServerClaimDailyRewardCallback> answer) {
+    ClaimGems(wire::ClaimDailyReward{isWatchAd}, kOverlay, answer);
+}
+
+void BackendLogin::Server_ValidateQuestCompleted(int gemRewardCount,
+                                                 Answer<CBackendEvent_ServerQuestCompleteCallback> answer) {
+    ClaimGems(wire::ValidateQuestCompleted2{gemRewardCount}, kOverlay, answer);
+}
+
+void BackendLogin::Server_ValidateMonthlyReward(int ranking, int version,
+                                                Answer<CBackendEvent_ValidateMonthlyRewardCallback> answer) {
+    ClaimGems(wire::ValidateMonthlyReward{ranking, 0, version}, kProbe, answer);
+}
+
+void BackendLogin::Server_AddMagicItemCount(EMagicItem magicItem, int amount,
+                                            Answer<CBackendEvent_ServerAddMagicItemCallback> answer) {
+    using Record = CBackendEvent_ServerAddMagicItemCallback;
+    Transact(wire::AddMagicItemCount{Ordinal(magicItem), amount}, kOverlay, answer, Record(false, 0, amount, magicItem),
+             [=](const std::string& text) { return Record(true, ReadInt(text), amount, magicItem); });
+}
+
+void BackendLogin::Server_ActivateMagicItem(EMagicItem magicItem,
+                                            Answer<CBackendEvent_ServerActivateMagicItemCallback> answer) {
+    using Record = CBackendEvent_ServerActivateMagicItemCallback;
+    Transact(wire::ActivateMagicItem{Ordinal(magicItem)}, kOverlay, answer, Record(false, 0, magicItem),
+             [magicItem](const std::string& text) { return Record(true, ReadFloat(text), magicItem); });
+}
+
+void BackendLogin::Server_DiscordJoin(Answer<CBackendEvent_Server_DiscordJoinCallback> answer) {
+    using Record = CBackendEvent_Server_DiscordJoinCallback;
+    Transact(wire::DiscordJoin{}, kQuiet, answer, Record(false),
+             [](const std::string& text) { return Record(ReadInt(text) == 1); });
+}
+
+void BackendLogin::Server_AddMegablastCount() {
+    if (PlayerLoginIsValid()) Call(wire::AddMegablastCount{});
+}
+
+void BackendLogin::Server_MarkDeletion(bool bCancelDelete) {
+    if (!PlayerLoginIsValid()) return;
+    UpdatingServerScreen::OpenScreen();
+    Call(
+        wire::MarkDeletion{bCancelDelete},
+        [bCancelDelete](const wire::FunctionResult&) {
+            UpdatingServerScreen::CloseScreen();
+            CEventManager::QueueEvent(CBackendEvent_Server_DeleteAccountCallback(bCancelDelete));
+            CPlayerData::m_IsDeletingAccount = !bCancelDelete;
+        },
+        [](const wire::Error& error) {
+            UpdatingServerScreen::CloseScreen();
+            BackendClient::LogError(error);
+        });
+}
+
+}  // namespace mg

@@ -1,0 +1,41 @@
+#include "online/client/BackendClient.h"
+
+#include "engine/base/Log.h"
+#include "wire/Codec.h"
+
+namespace mg {
+namespace {
+
+std::string Printable(const nlohmann::json& json) {
+    return wire::WithoutSecrets(json).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// A function's result is its value; what is no JSON is described instead.
+nlohmann::json ResultOf(const HttpResponse& response) {
+    const auto body = nlohmann::json::parse(response.body, nullptr, false);
+    if (!body.is_object()) return {{"error", response.error.empty() ? "unreadable answer" : response.error}};
+    if (!response.IsSuccess()) return {{"error", body}};
+    return body.contains("logs") ? body.value("value", nlohmann::json()) : body;
+}
+
+}  // namespace
+
+void BackendClient::SetBaseUrl(std::string url) {
+    while (url.ends_with('/')) url.pop_back();
+    s_BaseUrl = std::move(url);
+}
+
+void BackendClient::Post(std::string_view name, const std::string& path, std::string body, Http::OnResponse reply) {
+    HttpRequest request{HttpMethod::Post, s_BaseUrl + path, {{"Content-Type", "application/json"}}, body};
+    if (!s_SessionToken.empty()) request.headers.emplace_back("Authorization", "Bearer " + s_SessionToken);
+    Http::Send(std::move(request), [name = std::string(name), body, reply](const HttpResponse& response) {
+        if (s_Observer) s_Observer({name, Printable(nlohmann::json::parse(body)), Printable(ResultOf(response))});
+        reply(response);
+    });
+}
+
+void BackendClient::LogError(const wire::Error& error) {
+    Log::Message("Opps Something went wrong: {}", error.Report());
+}
+
+}  // namespace mg
