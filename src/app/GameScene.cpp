@@ -1,13 +1,17 @@
 #include "app/GameScene.h"
 
+#include "app/scene/SceneParts.h"
 #include "core/CoreManagers.h"
-#include "engine/scene/Node.h"
+#include "online/OnlineManagers.h"
 
 namespace mg {
 
 void BuildGameScene(Node& root) {
     AddCoreManagers(root);
-    root.AddChild("Interface");
+    AddOnlineManagers(root);
+
+    SceneParts scene{root, root.AddChild("World"), root.AddChild("Interface")};
+    AddSessionScreens(scene);
 }
 
 }  // namespace mg

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <thread>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "engine/device/Device.h"
@@ -14,6 +16,16 @@ namespace {
 bool isPaused = false;
 bool quitRequested = false;
 std::function<bool()> closeHandler;
+
+// Gives the requests under way, and those that their answers start, a moment to get through. The rest are dropped.
+void FinishRequests() {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    for (Http::Poll(); !Http::IsIdle() && std::chrono::steady_clock::now() < deadline; Http::Poll()) {
+        std::this_thread::sleep_for(500us);
+    }
+    Http::Shutdown();
+}
 
 }  // namespace
 
@@ -39,9 +51,11 @@ void Engine::RequestClose() {
 bool Engine::IsQuitRequested() { return quitRequested; }
 
 void Engine::Shutdown() {
+    // Earlier requests end first, so that none is answered to a manager that has quit.
+    FinishRequests();
     Scene::NotifyQuit();
+    FinishRequests();
     Scene::Clear();
-    Http::Shutdown();
     Audio::Close();
 }
 

@@ -29,6 +29,7 @@ class CoreRoles final : public BackendSession, public CloudSave, public PlayAnal
     void AddGold(BigNumberValue amount) override { OstrelAnalytic::AddGold(amount); }
     void AddGem(int amount) override { OstrelAnalytic::AddGem(amount); }
     void AddFame(int amount) override { OstrelAnalytic::AddFame(amount); }
+    void DebugLog(const std::string& line) override { OstrelAnalytic::DebugLog(line); }
     void FirstSessionPlaytimeTillQuit() override { OstrelAnalytic::FirstSessionPlaytimeTillQuit(); }
 };
 

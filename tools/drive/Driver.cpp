@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/player/GameInstance.h"
+#include "drive/Queries.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
@@ -33,6 +34,7 @@ void PressKey(Key key) {
 Driver::Driver(const DriveOptions& options) : m_Clock(options.clock) {
     Screen::SetSize(options.size);
     Time::SetUtcClock([this] { return m_Clock.load(); });
+    RecordCalls();
     m_Game.emplace(options.game);
 }
 

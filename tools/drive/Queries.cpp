@@ -7,6 +7,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "online/client/BackendClient.h"
 
 namespace mg::drive {
 namespace {
@@ -16,6 +17,8 @@ using nlohmann::ordered_json;
 std::string OneLine(const ordered_json& value) {
     return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
+
+std::vector<std::string> calls;
 
 int CountCustomers() { return 0; }
 
@@ -30,6 +33,14 @@ std::string ButtonsJson() {
     }
     return OneLine(buttons);
 }
+
+void RecordCalls() {
+    BackendClient::SetCallObserver([](const BackendClient::CallRecord& call) {
+        calls.push_back(fmt::format(R"({{"name":"{}","args":{},"result":{}}})", call.name, call.args, call.result));
+    });
+}
+
+std::string CallsJson() { return fmt::format("[{}]", fmt::join(std::exchange(calls, {}), ",")); }
 
 std::string StatsJson() {
     const RenderStats picture = Renderer::Stats();

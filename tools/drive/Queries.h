@@ -10,4 +10,8 @@ std::string TextsJson();
 std::string ButtonsJson();
 std::string StatsJson();
 
+// The backend calls since this was last asked, or since RecordCalls.
+std::string CallsJson();
+void RecordCalls();
+
 }  // namespace mg::drive

@@ -51,10 +51,8 @@ const std::map<std::string, Command> kCommands = {
 };
 
 const std::map<std::string, Query> kQueries = {
-    {"texts", TextsJson},
-    {"buttons", ButtonsJson},
-    {"state", PlayerStateToJson},
-    {"stats", StatsJson},
+    {"texts", TextsJson}, {"buttons", ButtonsJson}, {"state", PlayerStateToJson},
+    {"calls", CallsJson}, {"stats", StatsJson},
 };
 
 void RunLine(Driver& driver, Words words, std::ostream& answers) {

@@ -72,13 +72,13 @@ struct CBackendEvent_GetNewsUpdate : CEvent {
 
 struct CBackendEvent_GetLeaderboardSuccess : CEvent {
     CBackendEvent_GetLeaderboardSuccess(ELeaderboardType leaderboardType, bool isSuccess,
-                                        wire::Leaderboard getLeaderboardResult)
+                                        std::optional<wire::Leaderboard> getLeaderboardResult)
         : m_LeaderboardType(leaderboardType),
           m_IsSuccess(isSuccess),
           m_GetLeaderboardResult(std::move(getLeaderboardResult)) {}
     ELeaderboardType m_LeaderboardType;
     bool m_IsSuccess;
-    wire::Leaderboard m_GetLeaderboardResult;
+    std::optional<wire::Leaderboard> m_GetLeaderboardResult;
 };
 
 struct CBackendEvent_AddFriendSuccess : CEvent {

@@ -58,10 +58,12 @@ std::optional<std::string> CSaveLoad::GetLocalSaveFileAsByteArray() {
     return bytes && DecodePlayable(*bytes, m_FileName) ? bytes : std::nullopt;
 }
 
-void CSaveLoad::LoadCloudFile(std::string_view bytes) {
+bool CSaveLoad::LoadCloudFile(std::string_view bytes) {
     // A full disk must not make a good cloud copy look older than the local save, so the bytes are read either way.
     std::ignore = Files::Replace(PathOf(m_CloudFileName), bytes);
-    if (auto record = DecodePlayable(bytes, m_CloudFileName)) m_SavedGameBackup = std::move(*record);
+    auto record = DecodePlayable(bytes, m_CloudFileName);
+    if (record) m_SavedGameBackup = std::move(*record);
+    return record.has_value();
 }
 
 }  // namespace mg

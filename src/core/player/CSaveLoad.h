@@ -29,8 +29,8 @@ public:
 
     // The bytes to upload. None for a damaged main file, which must not replace a good cloud copy.
     static std::optional<std::string> GetLocalSaveFileAsByteArray();
-    // Stages downloaded bytes and reads them into the cloud record, which stays as it was if they are no save.
-    static void LoadCloudFile(std::string_view bytes);
+    // Stages downloaded bytes and reads them into the cloud record. False changes nothing.
+    static bool LoadCloudFile(std::string_view bytes);
 
     // The local record, last read or written.
     static inline CGameData m_SavedGame;

@@ -18,7 +18,7 @@
 
 namespace mg {
 
-class CGameData;
+struct CGameData;
 class UIText;
 struct CEventPlayer_GameDataFinishLoaded;
 
@@ -65,7 +65,7 @@ public:
     static void GetGameVersion();
     static void GetUserReadOnlyData(const std::string& backendID);
     static void GetUserReadOnlyDataSpecific(const std::string& backendID, const std::string& dataName);
-    static void GetOtherUserReadOnlyData(const std::string& backendID, std::vector<std::string> keys, Component* caller);
+    static void GetOtherUserReadOnlyData(const std::string& backendID, std::vector<std::string> keys, Node* caller);
     static void ResetCustomGemAdd();
     static void SetCustomCall();
     static void OnLoadCloudDataComplete();
@@ -77,17 +77,23 @@ public:
 
     // Spends and rewards.
     static void Server_ValidateGemPurchase(int gemCost, Answer<CBackendEvent_ValidateGemPurchaseCallback> answer);
-    static void Server_ValidateShopGoldPurchase(int IAPIndex, Answer<CBackendEvent_ValidateShopGoldPurchaseCallback> answer);
-    static void Server_ValidateShopPackPurchase(int IAPIndex, Answer<CBackendEvent_ValidateShopPackPurchaseCallback> answer);
+    static void Server_ValidateShopGoldPurchase(int IAPIndex,
+                                                Answer<CBackendEvent_ValidateShopGoldPurchaseCallback> answer);
+    static void Server_ValidateShopPackPurchase(int IAPIndex,
+                                                Answer<CBackendEvent_ValidateShopPackPurchaseCallback> answer);
     static void Server_ValidateGoldPurchase(int goldCost, Answer<CBackendEvent_ValidateGoldPurchaseCallback> answer);
     static void Server_ClaimEarlySupporterReward(Answer<CBackendEvent_ValidateGemPurchaseCallback> answer);
     static void Server_FinishWatchGemAd(Answer<CBackendEvent_ValidateGemPurchaseCallback> answer);
     static void Server_RateGame(bool isRateGame, Answer<CBackendEvent_ServerRateGameCallback> answer);
     static void Server_ClaimDailyReward(bool isWatchAd, Answer<CBackendEvent_ServerClaimDailyRewardCallback> answer);
-    static void Server_ValidateQuestCompleted(int gemRewardCount, Answer<CBackendEvent_ServerQuestCompleteCallback> answer);
-    static void Server_ValidateMonthlyReward(int ranking, int version, Answer<CBackendEvent_ValidateMonthlyRewardCallback> answer);
-    static void Server_AddMagicItemCount(EMagicItem magicItem, int amount, Answer<CBackendEvent_ServerAddMagicItemCallback> answer);
-    static void Server_ActivateMagicItem(EMagicItem magicItem, Answer<CBackendEvent_ServerActivateMagicItemCallback> answer);
+    static void Server_ValidateQuestCompleted(int gemRewardCount,
+                                              Answer<CBackendEvent_ServerQuestCompleteCallback> answer);
+    static void Server_ValidateMonthlyReward(int ranking, int version,
+                                             Answer<CBackendEvent_ValidateMonthlyRewardCallback> answer);
+    static void Server_AddMagicItemCount(EMagicItem magicItem, int amount,
+                                         Answer<CBackendEvent_ServerAddMagicItemCallback> answer);
+    static void Server_ActivateMagicItem(EMagicItem magicItem,
+                                         Answer<CBackendEvent_ServerActivateMagicItemCallback> answer);
     static void Server_DiscordJoin(Answer<CBackendEvent_Server_DiscordJoinCallback> answer);
     static void Server_AddMegablastCount();
     // Queues CBackendEvent_Server_DeleteAccountCallback once the server has it.

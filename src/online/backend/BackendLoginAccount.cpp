@@ -31,7 +31,8 @@ int UserSegmentOf(DateTime firstLogin) {
 
 void LinkDevice(const wire::Device& device, bool force) {
     Call(
-        wire::LinkDevice{device, force}, [](const wire::Done&) { Log::Message("This device is linked to the account"); },
+        wire::LinkDevice{device, force},
+        [](const wire::Done&) { Log::Message("This device is linked to the account"); },
         [](const wire::Error& error) {
             BackendClient::LogError(error);
             if (error.code != wire::ErrorCode::LinkedToAnotherAccount) return;

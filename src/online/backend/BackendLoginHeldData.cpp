@@ -137,12 +137,11 @@ void BackendLogin::GetUserReadOnlyDataSpecific(const std::string& backendID, con
     Call(wire::GetReadOnlyData{backendID, {dataName}}, report, [report](const wire::Error&) { report({}); });
 }
 
-void BackendLogin::GetOtherUserReadOnlyData(const std::string& backendID, std::vector<std::string> keys,
-                                            Component* caller) {
+void BackendLogin::GetOtherUserReadOnlyData(const std::string& backendID, std::vector<std::string> keys, Node* caller) {
     Log::Message("Reading the data of player {}", backendID);
     if (!PlayerLoginIsValid()) return;
     Call(wire::GetReadOnlyData{backendID, std::move(keys)},
-         [backendID, caller = Handle<Component>(caller)](const wire::PlayerData& held) {
+         [backendID, caller = Handle<Node>(caller)](const wire::PlayerData& held) {
              CEventManager::QueueEvent(CBackendEvent_GetOtherUserReadOnlyDataCallback(true, backendID, held, caller));
          });
 }

@@ -47,7 +47,8 @@ void Transact(const Request& request, Manner manner, Answer<Record> answer, Reco
 // For the records that say whether the server answered, and how many gems it granted.
 template <class Request, class Record>
 void ClaimGems(const Request& request, Manner manner, Answer<Record> answer) {
-    Transact(request, manner, answer, Record(false, 0), [](const std::string& text) { return Record(true, ReadInt(text)); });
+    Transact(request, manner, answer, Record(false, 0),
+             [](const std::string& text) { return Record(true, ReadInt(text)); });
 }
 
 template <class Request>
@@ -100,7 +101,8 @@ void BackendLogin::Server_ValidateShopPackPurchase(int IAPIndex,
              });
 }
 
-void BackendLogin::Server_ValidateGoldPurchase(int goldCost, Answer<CBackendEvent_ValidateGoldPurchaseCallback> answer) {
+void BackendLogin::Server_ValidateGoldPurchase(int goldCost,
+                                               Answer<CBackendEvent_ValidateGoldPurchaseCallback> answer) {
     using Record = CBackendEvent_ValidateGoldPurchaseCallback;
     Transact(wire::ValidateGoldPurchase{goldCost}, kProbe, answer, Record(false, false, 0),
              [goldCost](const std::string& text) { return Record(true, text == "True", goldCost); });
@@ -116,7 +118,8 @@ void BackendLogin::Server_RateGame(bool isRateGame, Answer<CBackendEvent_ServerR
     ClaimGems(wire::RateGame{isRateGame}, kOverlay, answer);
 }
 
-void BackendLogin::Server_ClaimDailyReward(bool isWatchAd, Answer<CBackendEvent_ServerClaimDailyRewardCallback> answer) {
+void BackendLogin::Server_ClaimDailyReward(bool isWatchAd,
+                                           Answer<CBackendEvent_ServerClaimDailyRewardCallback> answer) {
     ClaimGems(wire::ClaimDailyReward{isWatchAd}, kOverlay, answer);
 }
 

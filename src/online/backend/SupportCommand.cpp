@@ -32,7 +32,7 @@ void AddCardPack(int amount, int packType, bool isFoil) {
     if (!IsGrantable(amount) || packType < 0 || packType >= packTypes) return;
     if (!IsMember(static_cast<ECollectionPackType>(packType))) return;
     CEventManager::QueueEvent(
-        CEventPlayer_CustomCallAddCardPack(packType, amount > 1, amount, isFoil, kCardPackGuardCode));
+        CEventPlayer_CustomCallAddCardPack(packType, amount > 1, amount, isFoil, kCardPackGrantCode));
 }
 
 void AddCard(int amount, const CardData& card) {
@@ -44,7 +44,9 @@ void AddCard(int amount, const CardData& card) {
 }
 
 void RunWithParts(const std::vector<std::string>& parts) {
-    const auto is = [&parts](std::string_view name, std::size_t count) { return parts[0] == name && parts.size() > count; };
+    const auto is = [&parts](std::string_view name, std::size_t count) {
+        return parts[0] == name && parts.size() > count;
+    };
     const auto number = [&parts](int index) { return ReadInt(parts[index]); };
 
     if (is("AddCoin", 2)) AddCoin(number(1), number(2));

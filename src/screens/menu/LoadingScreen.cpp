@@ -74,7 +74,8 @@ void LoadingScreen::Update() {
 }
 
 void LoadingScreen::EvaluateProgress() {
-    m_TargetFillAmount = static_cast<float>(BackendLogin::m_LoadingSuccessCount) / BackendLogin::m_LoadingSuccessMaxCount;
+    m_TargetFillAmount =
+        static_cast<float>(BackendLogin::m_LoadingSuccessCount) / BackendLogin::m_LoadingSuccessMaxCount;
     m_CurrentFillAmount = Lerp(m_CurrentFillAmount, m_TargetFillAmount, kFillSpeed * Time::Delta());
     ShowFill(std::max(m_CurrentFillAmount + m_FakeBufferFillAmount, GameInstance::m_LoadingBarMinimumFillAmount));
     GameInstance::m_LoadingBarMinimumFillAmount = m_LoadingBar->FillAmount();
