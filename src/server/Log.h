@@ -1,6 +1,6 @@
 #pragma once
 
-// The server's log, on standard error. Nothing that a client sent is ever written to it.
+// The server's log, on standard error. Only failures go there: no requests, and so no secrets.
 
 #include <string_view>
 

@@ -17,6 +17,7 @@ public:
     static Identity Of(const wire::Device& device);
     static Identity Of(const wire::GameServiceAccount& account);
 
+    const std::string& SecretHash() const { return m_Hash; }
     std::optional<std::string> Owner(Sql& sql) const;
     // How many identities of this one's kind the player has.
     std::int64_t CountAlike(Sql& sql, const std::string& playerId) const;

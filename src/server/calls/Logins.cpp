@@ -35,12 +35,11 @@ std::string OpenSession(Call& call, Player& player) {
 
 wire::LoginResult LogIn(Call& call, const Identity& identity, bool createAccount) {
     bool isNew = false;
-    auto owner = identity.Owner(call.sql);
-    if (!owner && createAccount) {
+    auto player = LoadPlayerOfIdentity(call.sql, identity.SecretHash());
+    if (!player && createAccount) {
         isNew = CreateAccount(call, identity);
-        owner = identity.Owner(call.sql);
+        player = LoadPlayerOfIdentity(call.sql, identity.SecretHash());
     }
-    auto player = owner ? LoadPlayer(call.sql, *owner, Access::Write) : std::nullopt;
     Require(player.has_value(), ErrorCode::AccountNotFound, "No account has that login");
     return {.playerId = player->id,
             .entity = {player->id, std::string(wire::kPlayerEntityType)},

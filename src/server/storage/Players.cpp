@@ -87,6 +87,10 @@ std::optional<Player> LoadPlayerOfSession(Sql& sql, const std::string& tokenHash
                      {tokenHash, Stamp(now)}, access);
 }
 
+std::optional<Player> LoadPlayerOfIdentity(Sql& sql, const std::string& secretHash) {
+    return LoadWhere(sql, "id = (SELECT player_id FROM identities WHERE secret_hash = ?)", {secretHash}, Access::Write);
+}
+
 void InsertPlayer(Sql& sql, const Player& player) {
     static const std::string insert =
         fmt::format("INSERT INTO players ({}, id) VALUES ({}, ?)", ColumnList("{}"), ColumnList("?"));

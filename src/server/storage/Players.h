@@ -15,6 +15,8 @@ enum class Access { Read, Write };
 
 std::optional<Player> LoadPlayer(Sql& sql, const std::string& id, Access access);
 std::optional<Player> LoadPlayerOfSession(Sql& sql, const std::string& tokenHash, UtcTime now, Access access);
+// Locks the player.
+std::optional<Player> LoadPlayerOfIdentity(Sql& sql, const std::string& secretHash);
 void InsertPlayer(Sql& sql, const Player& player);
 void StorePlayer(Sql& sql, const Player& player);
 
