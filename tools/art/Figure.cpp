@@ -11,9 +11,10 @@ namespace mg::art {
 namespace {
 
 constexpr int kDeepestNesting = 16;
+constexpr double kRootReach = 1.25;
 
 // The colours called a to e.
-using Slots = std::array<Colour, 5>;
+using Slots = std::array<std::optional<Colour>, 5>;
 
 // What a statement inherits from the groups and pieces around it.
 struct Context {
@@ -28,6 +29,13 @@ struct Context {
 Point Anchor(const Statement& statement) {
     const auto point = std::ranges::find_if(statement.numbers, [](const Tuple& tuple) { return tuple.count > 1; });
     return point == statement.numbers.end() ? Point(0) : point->xy;
+}
+
+// A limb has no outline around its first point where it grows out of a part of its own colour.
+Region Root(const Statement& statement) {
+    if (statement.name != "limb") return {};
+    const Tuple& start = statement.numbers[0];
+    return Region({Ellipse(start.xy, Point(start.z * kRootReach + 1))});
 }
 
 // One transform for each copy that the statement asks for.
@@ -48,8 +56,7 @@ public:
     explicit Composer(const Library& library) : m_Library(library) {}
 
     Figure Compose(const Statement& drawing) {
-        Context context;
-        Recolour(context.slots, drawing, context.slots);
+        const Context context{.slots = Recolour(drawing, drawing, {})};
         for (const Statement& statement : drawing.body) Draw(statement, context);
         return std::move(m_Parts);
     }
@@ -72,8 +79,7 @@ private:
         if (!group) throw RecipeError(statement.place, fmt::format("no shape or piece is called '{}'", statement.name));
 
         Context inner = outer;
-        Recolour(inner.slots, *group, outer.slots);
-        Recolour(inner.slots, statement, outer.slots);
+        inner.slots = Recolour(statement, *group, outer.slots);
         const Point scale = statement.numbers.size() > 1 ? statement.numbers[1].xy : Point(1);
         for (const Transform& placement : Placements(statement)) {
             inner.transform =
@@ -88,16 +94,19 @@ private:
                                                            statement.colours[0], statement.colours[1]));
         }
         const bool isLine = statement.name == "line";
-        Colour colour = isLine ? kInk : context.slots[0];
-        if (!statement.colours.empty()) colour = Resolve(statement.colours[0], statement, context.slots);
-
         Finish finish = context.finish;
         if (isLine && finish == Finish::Solid) finish = Finish::Flat;
         if (statement.name == "glow") finish = Finish::Glow;
         if (finish == Finish::Solid) m_Hosts.clear();
 
+        const std::string usual = isLine || finish == Finish::Join || finish == Finish::Cut ? ToHex(kInk) : "a";
+        const Colour colour =
+            Resolve(statement.colours.empty() ? usual : statement.colours[0], statement, context.slots);
+
         for (const Transform& placement : Placements(statement)) {
             Add({shape.Transformed(context.transform * placement), colour, context.opacity}, finish, statement);
+            if (finish == Finish::Solid)
+                m_Parts.back().root = Root(statement).Transformed(context.transform * placement);
         }
     }
 
@@ -117,10 +126,14 @@ private:
         }
     }
 
-    void Recolour(Slots& slots, const Statement& statement, const Slots& outer) const {
-        if (statement.colours.size() > slots.size()) throw RecipeError(statement.place, "too many colours");
-        for (size_t i = 0; i < statement.colours.size(); ++i)
-            slots[i] = Resolve(statement.colours[i], statement, outer);
+    // Each slot takes the colour that the use gives, else the drawing's usual one, else stays as it is.
+    Slots Recolour(const Statement& use, const Statement& drawing, const Slots& outer) const {
+        Slots slots = outer;
+        for (size_t i = 0; i < std::max(use.colours.size(), drawing.colours.size()); ++i) {
+            if (i == slots.size()) throw RecipeError(use.place, "too many colours");
+            slots[i] = Resolve((i < use.colours.size() ? use : drawing).colours[i], use, outer);
+        }
+        return slots;
     }
 
     Colour Resolve(const std::string& word, const Statement& statement, const Slots& slots) const {
@@ -128,7 +141,10 @@ private:
             const Colour base = Resolve(word.substr(0, word.size() - 1), statement, slots);
             return word.back() == '+' ? Lighter(base) : Darker(base);
         }
-        if (word.size() == 1 && word[0] >= 'a' && word[0] <= 'e') return slots[word[0] - 'a'];
+        if (word.size() == 1 && word[0] >= 'a' && word[0] <= 'e') {
+            if (const std::optional<Colour>& colour = slots[word[0] - 'a']) return *colour;
+            throw RecipeError(statement.place, fmt::format("nothing has given a colour for '{}'", word));
+        }
         if (const Colour* named = m_Library.FindColour(word)) return *named;
         if (const std::optional<Colour> hex = ParseHex(word)) return *hex;
         throw RecipeError(statement.place, fmt::format("'{}' is no colour, number or option", word));

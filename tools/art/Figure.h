@@ -17,6 +17,8 @@ struct Part : Patch {
     // Solid, Flat or Glow; the other finishes change a solid part that is already there.
     Finish finish = Finish::Solid;
     std::vector<Patch> markings;
+    // Where the part may melt into the one behind it.
+    Region root;
 };
 
 using Figure = std::vector<Part>;

@@ -1,6 +1,7 @@
 #include "art/Painting.h"
 
 #include <algorithm>
+#include <span>
 
 #include "art/Shapes.h"
 
@@ -35,6 +36,7 @@ Region Outside(const Figure& figure, bool onlyOpaqueSolids) {
 void Place(Figure& figure, const Transform& transform) {
     for (Part& part : figure) {
         part.region = part.region.Transformed(transform);
+        part.root = part.root.Transformed(transform);
         for (Patch& marking : part.markings) marking.region = marking.region.Transformed(transform);
     }
 }
@@ -67,6 +69,18 @@ Region Gloss(const Region& region, double thickness) {
     return ((inner - inner.Moved(kGlossDepth * thickness)) & lit).Grown(-rounding).Grown(rounding);
 }
 
+// What shows of the part's own colour around its root.
+Region Seam(std::span<const Part> behind, const Part& part) {
+    Region seam;
+    if (part.root.IsEmpty()) return seam;
+    for (const Part& other : behind) {
+        if (other.finish != Finish::Solid) continue;
+        const Region overlap = other.region & part.root;
+        if (!overlap.IsEmpty()) seam = other.colour == part.colour ? seam | overlap : seam - overlap;
+    }
+    return seam;
+}
+
 class Painter {
 public:
     explicit Painter(const Region& body) : m_Body(body) {}
@@ -78,7 +92,7 @@ public:
     std::vector<Layer> Paint(const Figure& figure) {
         for (const Part& part : figure) {
             if (part.finish == Finish::Solid) {
-                PaintSolid(part);
+                PaintSolid(part, Seam({figure.data(), &part}, part));
             } else {
                 Add(part.region, part.finish == Finish::Glow ? Tone::Glow : Tone::Fill, part.colour, part.opacity);
             }
@@ -87,14 +101,14 @@ public:
     }
 
 private:
-    void PaintSolid(const Part& part) {
+    void PaintSolid(const Part& part, const Region& seam) {
         const double thickness = std::min(part.region.Thickness(), kThickestLit);
         const bool isOpaque = part.opacity == 1;
         if (isOpaque && thickness > kThinnestGlossy)
             Add(part.region.Moved(kCastShadow) & m_Body, Tone::CastShadow, kInk);
 
         const Region outline = part.region.Grown(thickness > kThinnestShaded ? kInnerOutline : kInnerOutline * 0.75);
-        Add(isOpaque ? outline : outline - part.region, Tone::Outline, part.colour);
+        Add(outline - (isOpaque ? seam : part.region), Tone::Outline, part.colour);
 
         Region shade;
         if (isOpaque && thickness > kThinnestShaded) shade = part.region - part.region.Moved(-kShadeDepth * thickness);
