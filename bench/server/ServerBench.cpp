@@ -20,29 +20,41 @@ using Stopwatch = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kClients = 64;
+constexpr std::chrono::milliseconds kWarmUpTime{500};
 constexpr std::chrono::seconds kLoadTime{2};
 constexpr std::size_t kSaveSize = 100'000;
 
-// Each client repeats the step until the time is up. A step that gives false spoils the benchmark.
-void Load(benchmark::State& state, int clients, const std::function<bool(int client)>& step) {
+using Step = std::function<bool(int client)>;
+
+// Each client repeats the step until the time is up. Returns how long each step took, or nothing if one gave false.
+std::vector<double> Repeat(const Step& step, int clients, Stopwatch::duration time) {
     std::vector<std::vector<double>> times(clients);
     std::atomic<bool> hasFailed = false;
-    for (auto _ : state) {
-        const auto end = Stopwatch::now() + kLoadTime;
-        std::vector<std::jthread> threads;
-        for (int client = 0; client < clients; ++client) {
-            threads.emplace_back([&, client] {
-                for (auto start = Stopwatch::now(); start < end; start = Stopwatch::now()) {
-                    if (!step(client)) hasFailed = true;
-                    times[client].push_back(Milliseconds(Stopwatch::now() - start).count());
-                }
-            });
-        }
+    const auto end = Stopwatch::now() + time;
+    std::vector<std::jthread> threads;
+    for (int client = 0; client < clients; ++client) {
+        threads.emplace_back([&, client] {
+            for (auto start = Stopwatch::now(); start < end; start = Stopwatch::now()) {
+                if (!step(client)) hasFailed = true;
+                times[client].push_back(Milliseconds(Stopwatch::now() - start).count());
+            }
+        });
     }
-    if (hasFailed) return state.SkipWithError("A request failed");
+    threads.clear();
+    if (hasFailed) return {};
 
     std::vector<double> all;
     for (const auto& ofClient : times) all.insert(all.end(), ofClient.begin(), ofClient.end());
+    return all;
+}
+
+void Load(benchmark::State& state, int clients, const Step& step) {
+    // The server opens its database connections and prepares its statements on first use.
+    Repeat(step, clients, kWarmUpTime);
+    std::vector<double> all;
+    for (auto _ : state) all = Repeat(step, clients, kLoadTime);
+    if (all.empty()) return state.SkipWithError("A request failed");
+
     std::ranges::sort(all);
     state.counters["rate"] = benchmark::Counter(all.size(), benchmark::Counter::kIsRate);
     state.counters["p50 ms"] = all[all.size() / 2];
