@@ -5,11 +5,11 @@
 #include <array>
 
 #include "engine/scene/Node.h"
+#include "screens/menu/MenuPage.h"
 
 namespace mg {
 
-// The pager's pages, from left to right.
-enum class MenuPage { Offers, Cards, Shop, Quests, Ranking, Profile, Count };
+class ShopPage;
 
 struct SceneParts {
     Node& Page(MenuPage page) const { return *pages[static_cast<int>(page)]; }
@@ -20,11 +20,15 @@ struct SceneParts {
     Node& world;
     // The screens' canvases. Their hit tests are switched off while a drag runs.
     Node& interface;
-    // Each a full-screen rectangle, there once the main menu has been added.
-    std::array<Node*, static_cast<int>(MenuPage::Count)> pages{};
+    // Each a full-screen rectangle, there once the main menu has been added. kit::Page frames one, and
+    // PagedScreen makes a list screen its content.
+    std::array<Node*, kMenuPageCount> pages{};
+    // The shop page's buttons, and its places for the action bar and the other controls.
+    ShopPage* shopPage = nullptr;
 };
 
 // One for each area, in the order in which GameScene.cpp calls them.
+void AddMainMenu(SceneParts& scene);
 void AddSessionScreens(SceneParts& scene);
 
 }  // namespace mg

@@ -33,6 +33,7 @@ protected:
     int m_HoldBtnSpdTime2 = 2;
 
 private:
+    void Dismiss() final { CloseScreen(); }
     void OnPressBackButton(const CEventPlayer_OnPressBackButton& evt);
     void RepeatHeldButton();
     void ResetHold(bool isButtonDown);

@@ -4,7 +4,6 @@
 #include "core/events/BackendEvents.h"
 #include "core/events/CEventManager.h"
 #include "core/events/FlowEvents.h"
-#include "core/player/GameInstance.h"
 #include "core/ports/FloorTaps.h"
 
 namespace mg {
@@ -29,26 +28,20 @@ void GenericScreen::OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadi
 }
 
 void GenericScreen::ShowScreenGroup() {
-    // Opened again while open, it would remember the switch that it has cleared itself.
-    if (!std::exchange(m_IsHoldingShop, true)) {
-        m_LastEnableOverrideCameraCanDrag = GameInstance::m_EnableOverrideCameraCanDrag;
-    }
-    HoldShopStill();
+    if (!m_IsPage) m_Hold.Take([this] { Dismiss(); });
     m_ScreenGroup->SetActive(true);
 }
 
 void GenericScreen::HideScreenGroup() {
-    m_IsHoldingShop = false;
-    GameInstance::m_CanDragMainMenuSlider = true;
-    GameInstance::m_EnableOverrideCameraCanDrag = m_LastEnableOverrideCameraCanDrag;
+    if (m_IsPage) return;
+    m_Hold.Release();
     if (Port<FloorTaps>::IsBound()) Port<FloorTaps>::Get().SetDontAllowTap();
     if (m_FinishHideLoadingScreen) SoundManager::GenericMenuClose(kCloseVolume, 1);
     m_ScreenGroup->SetActive(false);
 }
 
-void GenericScreen::HoldShopStill() {
-    GameInstance::m_CanDragMainMenuSlider = false;
-    GameInstance::m_EnableOverrideCameraCanDrag = false;
+void GenericScreen::HoldShopStill() const {
+    if (!m_IsPage) ShopHold::KeepStill();
 }
 
 }  // namespace mg

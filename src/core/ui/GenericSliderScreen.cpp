@@ -6,6 +6,7 @@
 #include "core/events/CEventManager.h"
 #include "core/events/FlowEvents.h"
 #include "core/input/TouchManager.h"
+#include "core/player/GameInstance.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Canvas.h"
 
@@ -25,7 +26,7 @@ void GenericSliderScreen::Awake() {
     m_DefaultMinimizedY = -m_AnimGrp->GetPlacement().margin.top;
 }
 
-void GenericSliderScreen::Start() { m_ScreenGroup->SetActive(m_IsScreenOpen); }
+void GenericSliderScreen::Start() { m_ScreenGroup->SetActive(m_IsScreenOpen || m_IsPage); }
 
 void GenericSliderScreen::OnEnable() {
     GenericScreen::OnEnable();
@@ -41,7 +42,8 @@ void GenericSliderScreen::Update() {
     if (!m_FinishLoading || !m_IsScreenOpen) return;
     HoldShopStill();
     if (m_CanEvaluateMaxScrollPos) EvaluateScrollMaxPos();
-    EvaluateScreenDrag();
+    // A page must not scroll under a screen that lies over it.
+    if (!m_IsPage || GameInstance::m_CanDragMainMenuSlider) EvaluateScreenDrag();
 }
 
 void GenericSliderScreen::OpenScreen() {
@@ -60,7 +62,7 @@ void GenericSliderScreen::OnOpenScreen() {
     DelayCanEvaluateMaxScrollPos();
     m_IsScreenOpen = true;
     ShowScreenGroup();
-    if (m_FinishHideLoadingScreen) SoundManager::GenericMenuOpen(1, 1);
+    if (m_FinishHideLoadingScreen && !m_IsPage) SoundManager::GenericMenuOpen(1, 1);
 }
 
 void GenericSliderScreen::OnCloseScreen() {

@@ -90,6 +90,7 @@ protected:
     float m_PosX = 0, m_LerpPosX = 0;
 
 private:
+    void Dismiss() final { CloseScreen(); }
     void RefreshActiveList();
     void ReopenRange();
     void EvaluateScrollMaxPos();
