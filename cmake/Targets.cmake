@@ -60,7 +60,7 @@ function(add_tests folder)
   add_folder_sources(${folder}_tests ${folder})
   target_link_libraries(${folder}_tests PRIVATE test_support ${ARGN} GTest::gmock_main)
   target_precompile_headers(${folder}_tests REUSE_FROM test_pch)
-  gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
 function(add_benchmarks folder)

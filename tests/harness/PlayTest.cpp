@@ -37,6 +37,11 @@ ProgramResult RunProgram(const std::string& nameAndArguments, const std::string&
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(scratch / "out"), ReadAll(scratch / "err")};
 }
 
+LaunchResult LaunchDrive(const std::filesystem::path& data, const std::string& script, const std::string& arguments) {
+    const auto run = RunProgram(fmt::format("marrowgate-drive --data '{}' {}", data.string(), arguments), script);
+    return {run.status, ParseLines(run.out), run.err};
+}
+
 PlayTest::PlayTest() { m_Options.game.dataFolder = m_Folder.Path(); }
 
 void PlayTest::TearDown() {
@@ -71,9 +76,7 @@ bool PlayTest::Shows(const std::string& text) const { return drive::Locate(drive
 bool PlayTest::ShowsNode(const std::string& name) const { return drive::Locate(drive::Target::Name(name)).has_value(); }
 
 LaunchResult PlayTest::Launch(const std::string& script, const std::string& arguments) {
-    const auto run =
-        RunProgram(fmt::format("marrowgate-drive --data '{}' {}", m_Folder.Path().string(), arguments), script);
-    return {run.status, ParseLines(run.out), run.err};
+    return LaunchDrive(m_Folder.Path(), script, arguments);
 }
 
 }  // namespace mg

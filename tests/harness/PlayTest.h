@@ -35,6 +35,7 @@ struct ProgramResult {
     std::string out, err;
 };
 ProgramResult RunProgram(const std::string& nameAndArguments, const std::string& input = {});
+LaunchResult LaunchDrive(const std::filesystem::path& data, const std::string& script, const std::string& arguments);
 
 class PlayTest : public testing::Test {
 protected:

@@ -48,6 +48,8 @@ bool GameServiceManager::IsAuthenticated() { return Device::Get().IsSignedIn(); 
 
 void GameServiceManager::GameServiceCheck() {
     if (GetSignInMethod() == SignInMethod::GameService) return ConnectGameService();
+    // The probe at start runs only once, and without another a server that stays away would never be reported.
+    if (BackendLogin::m_IsRestarting) BackendLogin::TestConnectionValid();
     FallBackToDevice();
 }
 

@@ -1,0 +1,46 @@
+#include "harness/SharedBackend.h"
+
+#include <fstream>
+
+#include "core/player/CSaveLoad.h"
+#include "engine/storage/Paths.h"
+
+namespace mg {
+
+SharedBackend::SharedBackend()
+    : m_Server({.database = m_Folder / "backend.db",
+                .contentFolder = Paths::Content(),
+                .artFolder = Paths::Art(),
+                .clock = [this] { return std::chrono::floor<std::chrono::seconds>(Now()); }}) {}
+
+void SharedBackend::Break(std::string call, server::Fault fault) {
+    m_Server.SetRequestHook(
+        [call, fault](std::string_view name) { return name == call ? fault : server::Fault::None; });
+}
+
+Install::Install(SharedBackend& backend, std::string platform, const nlohmann::json& settings)
+    : m_Backend(backend), m_Platform(std::move(platform)) {
+    std::ofstream(m_Folder / "settings.json") << settings;
+}
+
+LaunchResult Install::Launch(const std::string& script) const {
+    const LaunchResult run = LaunchDrive(m_Folder.Path(), script,
+                                         fmt::format("--server {} --platform {} --clock {}", m_Backend->Url(),
+                                                     m_Platform, FormatIsoTime(m_Backend.Now())));
+    EXPECT_EQ(run.status, 0) << run.log;
+    return run;
+}
+
+nlohmann::json Install::Visit() const {
+    LaunchResult run = Launch("ready\nstate\nstats");
+    run.answers.at(0).update(run.answers.at(1));
+    return run.answers[0];
+}
+
+void Install::DeleteSaves() const {
+    for (const auto name : {CSaveLoad::m_FileName, CSaveLoad::m_BackupFileName, CSaveLoad::m_CloudFileName}) {
+        std::filesystem::remove(m_Folder / name);
+    }
+}
+
+}  // namespace mg

@@ -1,0 +1,47 @@
+#pragma once
+
+// A backend that outlasts launches, and installations of the game that join it.
+
+#include <atomic>
+
+#include "harness/PlayTest.h"
+#include "server/Server.h"
+
+namespace mg {
+
+class SharedBackend {
+public:
+    SharedBackend();
+
+    server::Server* operator->() { return &m_Server; }
+    // The server's clock stands still; every launch starts at its time.
+    DateTime Now() const { return m_Now; }
+    void Advance(double seconds) { m_Now = AddSeconds(m_Now, seconds); }
+    // Until it is called again.
+    void Break(std::string call, server::Fault fault);
+
+private:
+    TempFolder m_Folder;
+    std::atomic<DateTime> m_Now = drive::DriveOptions().clock;
+    server::Server m_Server;
+};
+
+class Install {
+public:
+    explicit Install(SharedBackend& backend, std::string platform = "other",
+                     const nlohmann::json& settings = kSkipTutorial);
+
+    const TempFolder& Folder() const { return m_Folder; }
+    // A whole run in a process of its own, which must end well.
+    LaunchResult Launch(const std::string& script) const;
+    // A short visit: the player state once loaded, with the members of `stats` added.
+    nlohmann::json Visit() const;
+    void DeleteSaves() const;
+
+private:
+    SharedBackend& m_Backend;
+    std::string m_Platform;
+    TempFolder m_Folder;
+};
+
+}  // namespace mg
