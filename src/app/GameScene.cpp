@@ -11,6 +11,7 @@ void BuildGameScene(Node& root) {
     AddOnlineManagers(root);
 
     SceneParts scene{root, root.AddChild("World"), root.AddChild("Interface")};
+    AddShopCamera(scene);
     AddMainMenu(scene);
     AddSessionScreens(scene);
 }

@@ -28,6 +28,8 @@ struct SceneParts {
 };
 
 // One for each area, in the order in which GameScene.cpp calls them.
+void AddShopCamera(SceneParts& scene);
+void AddShopFloor(SceneParts& scene);
 void AddMainMenu(SceneParts& scene);
 void AddSessionScreens(SceneParts& scene);
 

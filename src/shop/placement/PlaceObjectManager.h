@@ -11,7 +11,6 @@
 #include "core/content/DenyAction.h"
 #include "core/content/SavedRecords.h"
 #include "core/events/CSingleton.h"
-#include "core/money/BigNumberValue.h"
 #include "shop/placement/FloorGrid.h"
 
 namespace mg {
@@ -89,6 +88,8 @@ public:
     // The buttons.
     void OnPressConfirmCreateBuilding();
     void OnPressCancelCreateBuilding();
+    // Not during the tutorial, and never for the main counter.
+    bool CanCancelCreate() const;
     void RotateBuilding();
     void OnPressUpgrade();
     void OnPressRefillShelfButton();
@@ -110,12 +111,6 @@ private:
         bool isFollowing = false;
     };
 
-    struct BuildCost {
-        BigNumberValue money;
-        int fame = 0;
-        int gems = 0;
-    };
-
     static constexpr int kBoostPowerCount = 15;
 
     // PlaceObjectManager.cpp
@@ -125,6 +120,7 @@ private:
     void Update() override;
     bool IsCovered(Cell cell, const PlacedObjectDisplay* except) const;
     void CheckBuildingOverlap();
+    static void ListOnce(ObjectList& list, PlacedObjectDisplay& placedObject);
 
     // PlaceObjectManagerLayout.cpp
     void OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& event);
@@ -133,6 +129,8 @@ private:
     PlacedObjectDisplay& SpawnPlacedObject(const PlacedObjectData& data);
     void RemovePlacedObject(PlacedObjectDisplay& placedObject);
     void DestroyAllPlacedObject();
+    std::array<ObjectList*, 5> AllLists();
+    void OnLayoutChanged();
     void RemoveObjectsBeyondLimit();
     void Init();
     void PlaceStartingObjects();
@@ -158,19 +156,17 @@ private:
     static std::optional<Cell> TouchRaycastCheck(Vec2 screenPoint);
 
     // PlaceObjectManagerModes.cpp
-    void EnterCreateMode(EPlacedObjectIndex objectIndex);
+    void EnterCreateMode();
     void EnterEditMode();
     void BeginMode(Mode mode);
     void MovePreview(Cell cell);
     void ShowSelectedObject();
     void SaveSelectedObjectPlace();
     bool MustPlacePreview() const;
-    bool CanCancelCreate() const;
+    void ResumeCustomersUnlessDecorating() const;
     static void SetCameraCanDrag(bool canDrag);
 
     // PlaceObjectManagerBuilding.cpp
-    EDenyActionIndex FindDenyReason(const BuildCost& cost) const;
-    BuildCost GetBuildCost() const;
     void ValidateGemPurchaseCallback(const CBackendEvent_ValidateGemPurchaseCallback& answer);
     void OnCloseGemInstantUpgradeScreen(const CEventPlayer_OnCloseGemInstantUpgradeScreen& event);
     void CreateNewObject();
