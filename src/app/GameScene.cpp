@@ -13,6 +13,7 @@ void BuildGameScene(Node& root) {
     SceneParts scene{root, root.AddChild("World"), root.AddChild("Interface")};
     AddShopCamera(scene);
     AddMainMenu(scene);
+    AddShopObjects(scene);
     AddSessionScreens(scene);
 }
 

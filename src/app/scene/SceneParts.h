@@ -31,6 +31,7 @@ struct SceneParts {
 void AddShopCamera(SceneParts& scene);
 void AddShopFloor(SceneParts& scene);
 void AddMainMenu(SceneParts& scene);
+void AddShopObjects(SceneParts& scene);
 void AddSessionScreens(SceneParts& scene);
 
 }  // namespace mg

@@ -11,7 +11,7 @@
 #include "core/content/ShelfData.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "shop/placement/PlacedObjectRange.h"
+#include "shop/placement/FloorGrid.h"
 
 namespace mg {
 
@@ -22,8 +22,6 @@ class PlacedObjectWorldUI;
 
 class PlacedObjectDisplay : public Component {
 public:
-    using Cells = std::vector<Int2>;
-
     // Placing. Setting the index also names the node "Object_<index>".
     void UpdateIndex(int index);
     void UpdateObjectData(const PlacedObjectData& data);
@@ -35,15 +33,15 @@ public:
 
     // Cells.
     void CalculateCoveredCoordinateList();
-    void UpdateCoveredCoordinateList(const Cells& covered);
+    void UpdateCoveredCoordinateList(const CellList& covered);
     void UpdatePlacedObjectRange(const PlacedObjectRange& range) { m_PlacedObjectRange = range; }
-    Int2 GetCurrentCoordinate() const { return m_CurrentCoordinate; }
-    const Cells& GetCoordinateAreaList() const { return m_CoordinateAreaList; }
+    Cell GetCurrentCoordinate() const { return m_CurrentCoordinate; }
+    const CellList& GetCoordinateAreaList() const { return m_CoordinateAreaList; }
     // Where a tap also hits a tall object.
-    const Cells& GetTouchExtraCoordinateAreaList() const { return m_TouchExtraCoordinateAreaList; }
+    const CellList& GetTouchExtraCoordinateAreaList() const { return m_TouchExtraCoordinateAreaList; }
     // Its own cells that customers look at, and the cells where they stand to do so.
-    const Cells& GetObjectInterestList() const { return m_ObjectInterestList; }
-    const Cells& GetAreaOfInterestList() const { return m_AreaOfInterestList; }
+    const CellList& GetObjectInterestList() const { return m_ObjectInterestList; }
+    const CellList& GetAreaOfInterestList() const { return m_AreaOfInterestList; }
 
     // The label while the object is moved. Between HideUI and ShowUI a timer that falls due waits.
     void OnShelfSelected();
@@ -104,7 +102,7 @@ public:
     bool m_IsShelfUpgrading = false;
     int m_UpgradeTimePassed = 0;
     int m_UpgradeTime = -1;
-    Cells m_CoordinateAreaList;
+    CellList m_CoordinateAreaList;
     // The middle of the model, on the floor.
     Node* m_CenterPivot = nullptr;
 
@@ -129,8 +127,9 @@ private:
     void FinishUpgrade();
     void AnnounceFinishedBuild() const;
 
+    void CollectBoosts();
+    void GiveBoostIfInReach(PlacedObjectDisplay& shelf);
     void WithdrawBoost();
-    bool Reaches(const PlacedObjectDisplay& shelf, int range) const;
 
     Node* m_ObjectGrp = nullptr;
     Node* m_MeshGrp = nullptr;
@@ -144,16 +143,16 @@ private:
     bool m_IsDragging = false;
 
     int m_OrientationIndex = 0;
-    Int2 m_CurrentCoordinate{0};
+    Cell m_CurrentCoordinate{0};
     // Width and depth in cells, unturned.
-    Vec2 m_BuildingSize{0};
+    Int2 m_BuildingSize{0};
     PlacedObjectRange m_PlacedObjectRange;
     EPlacedObjectInterestAreaType m_InterestAreaType = EPlacedObjectInterestAreaType::None;
     bool m_HasCollison = false;
-    Cells m_TouchExtraCoordinateAreaList;
-    Cells m_LocalCoordinateAreaList;
-    Cells m_ObjectInterestList;
-    Cells m_AreaOfInterestList;
+    CellList m_TouchExtraCoordinateAreaList;
+    CellList m_LocalCoordinateAreaList;
+    CellList m_ObjectInterestList;
+    CellList m_AreaOfInterestList;
 
     // For a shelf, the boosters that reach it and their summed power by effect; for a booster, the shelves it reaches.
     std::vector<Handle<PlacedObjectDisplay>> m_ActiveBoosterObjectList;

@@ -45,7 +45,7 @@ private:
     };
 
     void Build() override;
-    static Timer BuildTimer(Node& parent, const char* name, const char* sprite, Color color);
+    static Timer BuildTimer(Node& group, const char* sprite, Color color);
     void ShowOnly(const Node* group);
     void SetMainText(const std::string& text, Color color = kWhite);
 

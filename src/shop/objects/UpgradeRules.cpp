@@ -1,0 +1,45 @@
+#include "shop/objects/UpgradeRules.h"
+
+#include <algorithm>
+
+#include "core/Port.h"
+#include "core/audio/SoundManager.h"
+#include "core/content/InventoryBase.h"
+#include "core/events/CEventManager.h"
+#include "core/events/ShopEvents.h"
+#include "shop/ports/UpgradeNotices.h"
+
+namespace mg {
+
+namespace {
+
+constexpr float kCoinsPerPoint = 1000;
+constexpr int kSecondsPerPoint = 60;
+constexpr int kFamePerPoint = 10;
+
+}  // namespace
+
+int UpgradePoints(BigNumberValue moneyCost, int seconds, int fameCost) {
+    moneyCost.DivideValue(kCoinsPerPoint);
+    return moneyCost.ToInt() + seconds / kSecondsPerPoint + std::max(fameCost, 0) / kFamePerPoint;
+}
+
+void AnnounceBuilderCount() {
+    CEventManager::QueueEvent(CEventPlayer_BuilderCountUpdated(InventoryBase::GetAvailableBuilderCount(),
+                                                               InventoryBase::GetTotalBuilderCount()));
+}
+
+void ScheduleUpgradeNotice(int secondsLeft, const std::string& enumName, const std::string& name, int index,
+                           int level) {
+    if (!Port<UpgradeNotices>::IsBound()) return;
+    Port<UpgradeNotices>::Get().PushNotiUpgradeTime(secondsLeft, enumName, name, index, level);
+}
+
+void CancelUpgradeNotice(const std::string& enumName, int index) {
+    if (!Port<UpgradeNotices>::IsBound()) return;
+    Port<UpgradeNotices>::Get().CancelUpgradeTimePush(enumName, index);
+}
+
+void PlayUpgradeFinishedSound() { SoundManager::PlayAudio("SFX_New", 0.75f); }
+
+}  // namespace mg
