@@ -104,7 +104,7 @@ void BackendLogin::OnReachNewDay() {
 
 void BackendLogin::OnReachNewMonth() {
     TestConnectionValid();
-    BackendFriendGroup::RemovePlayerTag("SuperPower");
+    BackendFriendGroup::RemovePlayerTagServerCall("SuperPower");
     CEventManager::QueueEvent(CBackendEvent_NewMonthCallback());
 }
 

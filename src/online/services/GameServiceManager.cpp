@@ -8,6 +8,7 @@
 #include "engine/device/Device.h"
 #include "online/backend/BackendLogin.h"
 #include "online/backend/BackendSaveData.h"
+#include "online/services/AchievementManager.h"
 
 namespace mg {
 namespace {
@@ -76,6 +77,7 @@ void GameServiceManager::OnPlayerLoginSuccess() {
     if (std::exchange(m_PlayerHasLoggedIn, true)) return;
     CEventManager::QueueEvent(CEventPlayer_OnGameServiceLoginSuccess(true));
     LoginAsSignedInPlayer();
+    if (std::exchange(GameInstance::m_IsPressedShowAchievementButton, false)) AchievementManager::ShowAchievementsUI();
 }
 
 void GameServiceManager::LoginAsSignedInPlayer() {
