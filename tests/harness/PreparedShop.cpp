@@ -6,6 +6,7 @@
 #include "core/content/InventoryBase.h"
 #include "core/flow/CGameManager.h"
 #include "core/player/CPlayerData.h"
+#include "core/ports/BackendSession.h"
 #include "drive/Driver.h"
 #include "engine/scene/Scene.h"
 #include "server/Server.h"
@@ -171,7 +172,8 @@ void FillPlayerState(ShopSize size) {
 
 void RebuildShop(drive::Driver& driver) {
     if (server::Server* backend = driver.GetGame().EmbeddedBackend()) {
-        backend->Operate({"balance", CPlayerData::m_LastLoginBackendID, std::to_string(CPlayerData::m_GemAmount)});
+        const std::string player = Port<BackendSession>::Get().GetPlayerBackendID();
+        backend->Operate({"balance", player, std::to_string(CPlayerData::m_GemAmount)});
     }
     // The old scene would otherwise play on for a moment, against state that no longer matches it.
     for (Node* old : {Scene::Root().FindDescendant("World"), Scene::Root().FindDescendant("Interface")}) {
