@@ -14,6 +14,7 @@ void BuildGameScene(Node& root) {
     AddShopCamera(scene);
     AddMainMenu(scene);
     AddShopObjects(scene);
+    AddBuildScreens(scene);
     AddSessionScreens(scene);
 }
 

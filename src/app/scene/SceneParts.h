@@ -9,6 +9,7 @@
 
 namespace mg {
 
+class PlaceObjectUI;
 class ShopPage;
 
 struct SceneParts {
@@ -25,6 +26,8 @@ struct SceneParts {
     std::array<Node*, kMenuPageCount> pages{};
     // The shop page's buttons, and its places for the action bar and the other controls.
     ShopPage* shopPage = nullptr;
+    // There once the build screens have been added.
+    PlaceObjectUI* actionBar = nullptr;
 };
 
 // One for each area, in the order in which GameScene.cpp calls them.
@@ -32,6 +35,7 @@ void AddShopCamera(SceneParts& scene);
 void AddShopFloor(SceneParts& scene);
 void AddMainMenu(SceneParts& scene);
 void AddShopObjects(SceneParts& scene);
+void AddBuildScreens(SceneParts& scene);
 void AddSessionScreens(SceneParts& scene);
 
 }  // namespace mg

@@ -31,8 +31,6 @@ public:
     Node* m_ActionBarPlace = nullptr;
     // The same size and place as the research button, for what stands in for it while the shop is being edited.
     Node* m_DoneEditPlace = nullptr;
-    // A column 600 wide that drops from the builder counter, in front of the rest.
-    Node* m_ConstructionListPlace = nullptr;
 
 private:
     void Build() override;

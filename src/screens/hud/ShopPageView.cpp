@@ -34,7 +34,6 @@ void ShopPage::Build() {
     m_DoneEditPlace = Stack(area).Size(kTileSize).At(Anchor::BottomRight, kAboveBar).Named("DoneEditPlace");
 
     m_ActionBarPlace = Group(area).Named("ActionBarPlace");
-    m_ConstructionListPlace = Column(area).At(Anchor::TopRight, kTopCorner).Width(600).Named("ConstructionListPlace");
 }
 
 }  // namespace mg

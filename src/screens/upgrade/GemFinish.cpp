@@ -1,0 +1,29 @@
+#include "screens/upgrade/GemFinish.h"
+
+#include "core/events/CEventManager.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/player/CPlayerData.h"
+#include "online/backend/BackendLogin.h"
+
+namespace mg {
+namespace {
+
+constexpr int kDearestFreeTutorialFinish = 4;
+
+}  // namespace
+
+int GemFinishPrice(int gems) {
+    return !CPlayerData::m_HasFinishedTutorial && gems <= kDearestFreeTutorialFinish ? 0 : gems;
+}
+
+void SpendGems(const Component& owner, int gems, std::function<void()> onPaid) {
+    auto onAnswer = [onPaid = std::move(onPaid)](const CBackendEvent_ValidateGemPurchaseCallback& answer) {
+        if (!answer.m_IsSuccess || !answer.m_PurchaseSuccess) return;
+        Log::Message("Finished for {} gems", answer.m_Cost);
+        CEventManager::QueueEvent(CEventPlayer_AddGem(-answer.m_Cost, true));
+        onPaid();
+    };
+    BackendLogin::Server_ValidateGemPurchase(gems, {&owner, std::move(onAnswer)});
+}
+
+}  // namespace mg
