@@ -7,10 +7,10 @@
 #include "engine/anim/Animation.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "shop/objects/BounceClip.h"
 #include "shop/objects/PlacedObjectShelfItemPackDisplayGrp.h"
 #include "shop/objects/PlacedObjectWorldUI.h"
 #include "shop/objects/PlacedObjectWorldUIManager.h"
-#include "shop/objects/ShopEffects.h"
 #include "shop/ports/DisplayCaseCards.h"
 
 namespace mg {

@@ -5,6 +5,7 @@
 #include "core/Port.h"
 #include "core/audio/SoundManager.h"
 #include "core/content/InventoryBase.h"
+#include "core/content/ports/PlacedObjects.h"
 #include "core/events/CEventManager.h"
 #include "core/events/ShopEvents.h"
 #include "shop/ports/UpgradeNotices.h"
@@ -25,6 +26,7 @@ int UpgradePoints(BigNumberValue moneyCost, int seconds, int fameCost) {
 }
 
 void AnnounceBuilderCount() {
+    if (!Port<PlacedObjects>::IsBound()) return;
     CEventManager::QueueEvent(CEventPlayer_BuilderCountUpdated(InventoryBase::GetAvailableBuilderCount(),
                                                                InventoryBase::GetTotalBuilderCount()));
 }

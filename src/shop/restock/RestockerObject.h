@@ -8,6 +8,7 @@
 
 namespace mg {
 
+class BoxCollider;
 class PlacedObjectWorldUI;
 struct RestockerData;
 class RestockerObjectManager;
@@ -79,6 +80,7 @@ public:
 private:
     void Build() override;
     void OnDestroy() override;
+    void MoveIntoBay();
     void TurnBackWhenDue();
     void Arrive();
     void FinishUpgrade();
@@ -90,6 +92,7 @@ private:
     RestockerObjectManager* m_RestockerObjectManager = nullptr;
     bool m_IsVehicleComingBack = false;
     VehicleLook* m_Look = nullptr;
+    BoxCollider* m_Collider = nullptr;
     Handle<PlacedObjectWorldUI> m_PlacedObjectUI;
     Handle<RestockFinishPopupUI> m_RestockPopupUI;
 };

@@ -13,6 +13,7 @@
 namespace mg {
 
 struct CBackendEvent_FinishBackendDataLoading;
+struct CEventPlayer_ChangeScene;
 struct CEventPlayer_GameDataFinishLoaded;
 class RestockerObject;
 
@@ -49,12 +50,14 @@ public:
     void OnCollectRestockedItem(RestockerObject& vehicle);
 
 private:
-    void Awake() override;
+    void Build() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
     void CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&) { Init(); }
     void OnFinishBackendDataLoading(const CBackendEvent_FinishBackendDataLoading&);
+    // Player state may already be another save's, which the old timers must not touch.
+    void CPlayer_OnChangeScene(const CEventPlayer_ChangeScene&) { m_FinishLoading = false; }
 
     bool m_FinishLoading = false;
     float m_Timer = 0;
