@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "online/client/BackendClient.h"
+#include "shop/customers/CustomerManager.h"
 
 namespace mg::drive {
 namespace {
@@ -19,8 +20,6 @@ std::string OneLine(const ordered_json& value) {
 }
 
 std::vector<std::string> calls;
-
-int CountCustomers() { return 0; }
 
 }  // namespace
 
@@ -47,7 +46,7 @@ std::string StatsJson() {
     return OneLine({{"clock", FormatIsoTime(Time::UtcNow())},
                     {"frames", Time::FrameCount()},
                     {"sceneLoads", Scene::LoadCount()},
-                    {"customers", CountCustomers()},
+                    {"customers", CustomerManager::Instance()->GetCustomerCount()},
                     {"nodes", Scene::NodeCount()},
                     {"errors", Log::ErrorCount()},
                     {"drawCalls", picture.drawCalls},

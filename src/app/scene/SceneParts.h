@@ -36,6 +36,7 @@ void AddShopFloor(SceneParts& scene);
 void AddMainMenu(SceneParts& scene);
 void AddShopObjects(SceneParts& scene);
 void AddBuildScreens(SceneParts& scene);
+void AddCustomers(SceneParts& scene);
 void AddSessionScreens(SceneParts& scene);
 
 }  // namespace mg

@@ -3,7 +3,7 @@
 // One shopper of the pool. It walks the path that the manager gives it, stops at a shelf now and then, buys within its
 // budget, and hides itself at the end.
 
-#include <span>
+#include <initializer_list>
 
 #include "core/content/CustomerProfile.h"
 #include "engine/scene/Node.h"
@@ -45,6 +45,7 @@ private:
 
     void FollowTimeBoost();
     void Walk();
+    void FadeAtPathEnds();
     void ReachNextPoint();
     void StopToBrowse(const PlacedObjectDisplay& shelf);
     void WalkOn();

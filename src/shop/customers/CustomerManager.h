@@ -62,6 +62,7 @@ private:
     void OnFinishBackendDataLoading(const CBackendEvent_FinishBackendDataLoading&) { Init(); }
     void CPlayer_OnShopRoomUnlocked(const CEventPlayer_OnShopRoomUnlocked&) { EvaluateMaxCustomerCount(); }
 
+    bool IsFull() const { return m_TotalCurrentCustomerCount >= m_CustomerCountMax; }
     void StepSpawnTimer();
     void OfferMegaBlast();
     void Admit(Customer& customer);

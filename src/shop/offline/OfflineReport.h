@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,10 @@ inline constexpr int kItemTypeCount = Ordinal(EItemType::Max);
 // A figure for each item type.
 template <class T>
 using ByItemType = std::array<T, kItemTypeCount>;
+
+inline std::int64_t Total(const ByItemType<int>& counts) {
+    return std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
+}
 
 struct OfflineSales {
     ByItemType<int> sold{};

@@ -17,6 +17,8 @@ public:
     virtual void OnExitBuildingEditMode() = 0;
     virtual void OnStartShelfUpgrade(PlacedObjectDisplay& placedObject) = 0;
     virtual void OnEndShelfUpgrade(PlacedObjectDisplay& placedObject) = 0;
+    // Ends the editing of the shop, as the Done button does.
+    virtual void OnPressDoneEditMode() = 0;
 
 protected:
     ~ObjectActionBar() = default;

@@ -1,0 +1,142 @@
+// The shop under load. The targets, for the full shop: a frame steps in 0.5 ms, and in at most five times that of a
+// quarter of it; any view takes at most 150 draw calls and 150,000 triangles; 14 hours away take 50 ms, and 500 ms in
+// the worst case.
+
+#include <benchmark/benchmark.h>
+
+#include "core/content/InventoryBase.h"
+#include "core/player/CPlayerData.h"
+#include "drive/Driver.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Bitmap.h"
+#include "harness/PreparedShop.h"
+#include "shop/camera/GameCameraMovement.h"
+#include "shop/customers/CustomerManager.h"
+#include "shop/offline/OfflineReportScreen.h"
+#include "support/TempFolder.h"
+
+namespace mg {
+namespace {
+
+constexpr int kFullCrowd = 120;
+constexpr int kFourteenHours = 14 * 3600;
+
+// A process can run one game, so all share it.
+drive::Driver& OpenShop(
+    ShopSize size, const std::function<void()>& adjust = [] {}) {
+    static const TempFolder folder;
+    static drive::Driver* const driver = [] {
+        Log::SetThreshold(Log::Level::Warning);
+        drive::DriveOptions options;
+        options.game.dataFolder = folder.Path();
+        static drive::Driver started(options);
+        started.Ready();
+        return &started;
+    }();
+    FillPlayerState(size);
+    adjust();
+    RebuildShop(*driver);
+    return *driver;
+}
+
+// Keeps the crowd at its size and the shelves from running dry.
+class Trade {
+public:
+    explicit Trade(int crowd) : m_Crowd(crowd) {}
+
+    void TopUp() const {
+        CustomerManager& customers = *CustomerManager::Instance();
+        for (int i = customers.GetCustomerCount(); i < m_Crowd; ++i) customers.CustomerEnterShop();
+        CPlayerData::m_ShelfInventoryDataList = m_Shelves;
+    }
+
+    // Until the crowd has spread through the shop.
+    void WarmUp(drive::Driver& driver) const {
+        for (int second = 0; second < 90; ++second) {
+            TopUp();
+            driver.Wait(1);
+        }
+        TopUp();
+    }
+
+private:
+    int m_Crowd;
+    std::vector<ShelfInventoryData> m_Shelves = CPlayerData::m_ShelfInventoryDataList;
+};
+
+void ShopFrame(benchmark::State& state, ShopSize size, int crowd) {
+    drive::Driver& driver = OpenShop(size);
+    const Trade trade(crowd);
+    trade.WarmUp(driver);
+    for (auto _ : state) {
+        driver.Frame();
+        if (Time::FrameCount() % drive::Driver::kFramesPerSecond == 0) trade.TopUp();
+    }
+    state.counters["objects"] = static_cast<double>(CPlayerData::m_PlacedObjectDataList.size());
+    state.counters["customers"] = CustomerManager::Instance()->GetCustomerCount();
+}
+BENCHMARK_CAPTURE(ShopFrame, Full, ShopSize::Full, kFullCrowd)->Iterations(18'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShopFrame, Quarter, ShopSize::Middling, kFullCrowd / 4)
+    ->Iterations(18'000)
+    ->Unit(benchmark::kMillisecond);
+
+// Zoomed all the way out, from all over the pan box, in a phone's and in a tablet's shape.
+void ShopWorstView(benchmark::State& state) {
+    drive::Driver& driver = OpenShop(ShopSize::Full);
+    const Trade trade(kFullCrowd);
+    trade.WarmUp(driver);
+    GameCameraMovement& camera = *GameCameraMovement::Instance();
+    for (int i = 0; i < 8; ++i) driver.Pinch(0.3f);
+    CustomerManager::Instance()->StartBoostCustomerCount(60);
+
+    RenderStats worst;
+    for (auto _ : state) {
+        for (int spot = 0; spot < 9; ++spot) {
+            camera.SetPosX(static_cast<float>(spot % 3 - 1) * 8);
+            camera.SetPosY(static_cast<float>(spot / 3 - 1) * 8);
+            trade.TopUp();
+            driver.Wait(1);
+            for (const Int2 size : {Int2(720, 960), Int2(540, 960)}) {
+                Renderer::Capture(size.x, size.y);
+                worst.drawCalls = std::max(worst.drawCalls, Renderer::Stats().drawCalls);
+                worst.triangles = std::max(worst.triangles, Renderer::Stats().triangles);
+            }
+        }
+    }
+    state.counters["drawCalls"] = worst.drawCalls;
+    state.counters["triangles"] = worst.triangles;
+}
+BENCHMARK(ShopWorstView)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Everything is automatic, and storage holds what the vehicles bring in such an absence.
+void FourteenHoursAway(benchmark::State& state, bool isWorstCase) {
+    OpenShop(ShopSize::Full, [isWorstCase] {
+        for (std::size_t i = 0; isWorstCase && i < CPlayerData::m_PlacedObjectDataList.size(); ++i) {
+            constexpr auto kBooster = EPlacedObjectIndex::TapBooster;
+            if (CPlayerData::m_PlacedObjectDataList[i].m_ObjectIndex != Ordinal(kBooster)) continue;
+            const int index = static_cast<int>(i);
+            InventoryBase::UpgradeShelfLevel(kTopLevel - InventoryBase::LoadShelfLevel(index), index, kBooster);
+        }
+    });
+    if (isWorstCase) CustomerManager::Instance()->StartBoostCustomerCount(15);
+    CPlayerData::m_AutoRefillEnabled = true;
+    CPlayerData::m_AutoRestockEnabledList.assign(CPlayerData::m_AutoRestockEnabledList.size(), true);
+    auto& screen = *Scene::FindFirst<OfflineReportScreen>();
+    const auto shelves = CPlayerData::m_ShelfInventoryDataList;
+    screen.EvaluateOfflineTimePassed(kFourteenHours);
+    const int stockPerItem = ToInt(Total(screen.GetReport().restocked) / kItemTypeCount);
+
+    for (auto _ : state) {
+        CPlayerData::m_ShelfInventoryDataList = shelves;
+        std::fill_n(CPlayerData::m_StockCountList.begin(), kItemTypeCount, stockPerItem);
+        screen.EvaluateOfflineTimePassed(kFourteenHours);
+    }
+    state.counters["customers"] = screen.GetReport().customerCount;
+    state.counters["sold"] = static_cast<double>(Total(screen.GetReport().sales.sold));
+    state.counters["stock"] = stockPerItem * kItemTypeCount;
+}
+BENCHMARK_CAPTURE(FourteenHoursAway, Usual, false)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FourteenHoursAway, Worst, true)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mg

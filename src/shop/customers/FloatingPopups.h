@@ -1,0 +1,55 @@
+#pragma once
+
+// A fixed pool of pop-ups over the shop. Each one that is shown follows its caller for a while, and is then free again.
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace mg {
+
+class FloatingPopup : public Component {
+public:
+    // False keeps it up beyond its time.
+    bool m_CanHide = true;
+};
+
+class FloatingPopups : public Component {
+public:
+    static constexpr float kDelayHideTime = 3;
+
+    // `makePopup` adds a FloatingPopup to its node. They float `offsetY` above their callers, in world units.
+    FloatingPopups(int count, float offsetY, Template makePopup)
+        : m_Count(count), m_OffsetY(offsetY), m_MakePopup(std::move(makePopup)) {}
+
+    // Shows the first free pop-up, for the caller to fill; null when all are in use.
+    template <std::derived_from<FloatingPopup> Popup>
+    Popup* Show(Node& caller, Vec3 offsetPos, float timeOffset = 0) {
+        return static_cast<Popup*>(ShowFirstFree(caller, offsetPos, timeOffset));
+    }
+    void HideAllUI();
+
+private:
+    struct Shown {
+        FloatingPopup* popup;
+        Handle<Node> caller;
+        Vec3 offset;
+        float timer;
+    };
+
+    void Build() override;
+    void Update() override;
+    // After the customers and the camera have moved.
+    UpdateOrder Order() const override { return UpdateOrder::Late; }
+
+    FloatingPopup* ShowFirstFree(Node& caller, Vec3 offsetPos, float timeOffset);
+    static void Follow(const Shown& shown);
+
+    int m_Count;
+    float m_OffsetY;
+    Template m_MakePopup;
+    std::vector<FloatingPopup*> m_PopupUIList;
+    std::vector<Shown> m_ActivatedUIList;
+};
+
+}  // namespace mg

@@ -1,0 +1,177 @@
+#include <map>
+
+#include "core/content/InventoryBase.h"
+#include "core/player/GameInstance.h"
+#include "engine/render/Sprite.h"
+#include "shop/customers/Customer.h"
+#include "shop/customers/EmoteType.h"
+#include "shop/customers/PurchaseRule.h"
+#include "shop/customers/TradingTest.h"
+#include "shop/customers/ports/CardCase.h"
+#include "shop/placement/PlaceObjectManager.h"
+
+namespace mg {
+namespace {
+
+class CustomerTest : public TradingTest {
+protected:
+    static std::vector<Vec3> Positions() {
+        std::vector<Vec3> positions;
+        for (const Customer* customer : Customers().GetCustomerList()) {
+            if (customer->GetNode().IsActiveSelf()) positions.push_back(customer->GetNode().Position());
+        }
+        return positions;
+    }
+
+    static int CountInVehicle() {
+        return static_cast<int>(std::ranges::count_if(Positions(), [](Vec3 position) { return position.x > 100; }));
+    }
+
+    static void LetIn(int count) {
+        while (count-- > 0) Customers().CustomerEnterShop();
+    }
+};
+
+TEST_F(CustomerTest, ASalePaysPriceTimesAmountTimesTheMultiplierAndShowsIt) {
+    Open(ShopSize::Small);
+    const double coins = Coins();
+    const auto held = UnitsHeld();
+    ASSERT_TRUE(m_Driver->RunUntil([] { return UnitsSold() > 0; }, 300));
+    const auto amount = UnitsSold();
+    Play("wait 0.1");
+
+    const double price = Plain(InventoryBase::GetItemPrice(EItemType::BasicCardPack, InventoryBase::kNoShelf));
+    EXPECT_NEAR(Coins() - coins, price * static_cast<double>(amount) * 4.4, 0.6);
+    EXPECT_EQ(held - UnitsHeld(), amount);
+    const std::string popup = fmt::format("-{}", amount);
+    EXPECT_TRUE(Shows(popup));
+    Play("wait 3");
+    EXPECT_FALSE(Shows(popup));
+}
+
+TEST_F(CustomerTest, OverAnHourNobodyIsStuckAndGoodsSoldEqualGoodsGone) {
+    Open(ShopSize::Middling);
+    const auto held = UnitsHeld();
+    std::map<const Customer*, std::pair<Vec3, int>> standing;
+    for (int second = 0; second < 3600; ++second) {
+        m_Driver->Wait(1);
+        for (const Customer* customer : Customers().GetCustomerList()) {
+            auto& [place, seconds] = standing[customer];
+            const Node& node = customer->GetNode();
+            seconds = node.IsActiveSelf() && place == node.Position() ? seconds + 1 : 0;
+            place = node.Position();
+            ASSERT_LE(seconds, 5) << node.Name();
+        }
+    }
+    EXPECT_GT(UnitsSold(), 1000);
+    EXPECT_EQ(held - UnitsHeld(), UnitsSold());
+    EXPECT_NEAR(CPlayerData::m_TotalCustomerCount, 600, 5);
+    EXPECT_EQ(Play("stats")["customers"], Positions().size());
+
+    GameInstance::m_CanSpawnCustomer = false;
+    EXPECT_TRUE(m_Driver->RunUntil([] { return Customers().GetCustomerCount() == 0; }, 3600));
+}
+
+TEST_F(CustomerTest, TheAttractButtonHurriesTheTimerUpToTheCap) {
+    Open(ShopSize::Small);
+    for (int tap = 0; tap < 10; ++tap) Play("tap AttractButton");
+    EXPECT_EQ(Customers().GetCustomerCount(), 1);
+    EXPECT_TRUE(Shows("X1"));
+    LetIn(60);
+    EXPECT_EQ(Customers().GetCustomerCount(), 45);
+    EXPECT_TRUE(Shows("MAX"));
+}
+
+TEST_F(CustomerTest, TheMegaBlastIsOfferedOnceAndItsPassengersWaitForTheBus) {
+    Open(ShopSize::Small);
+    Play("until MegaBlastButton");
+    EXPECT_EQ(CPlayerData::m_TotalCustomerCount, 5);
+    Play("tap MegaBlastButton\nwait 3.5");
+    EXPECT_EQ(CPlayerData::m_MegaBlastCount, 1);
+    EXPECT_EQ(CountInVehicle(), 5);
+    Play("wait 20");
+    EXPECT_EQ(CountInVehicle(), 0);
+    EXPECT_NEAR(CPlayerData::m_TotalCustomerCount, 18, 1);
+    Play("wait 40");
+    EXPECT_FALSE(ShowsNode("MegaBlastButton"));
+    EXPECT_FALSE(Scene::Root().FindDescendant("BoostVehicle")->IsActiveSelf());
+}
+
+TEST_F(CustomerTest, EditingFreezesTheCrowdAndCostsOneInTwenty) {
+    Open(ShopSize::Small);
+    Customers().BulkSpawnCustomer();
+    Play("wait 5");
+    ASSERT_EQ(Customers().GetCustomerCount(), 20);
+    Customers().OnEditModeEnter();
+    const auto frozen = Positions();
+    Play("wait 20");
+    EXPECT_EQ(Positions(), frozen);
+
+    Customers().OnEditModeExit();
+    EXPECT_EQ(Positions().size(), 19u);
+    EXPECT_EQ(CPlayerData::m_CustomerCountOnClose, 19);
+    EXPECT_EQ(CountInVehicle(), 0);
+}
+
+TEST_F(CustomerTest, AShelfRemovedUnderABrowsingCustomerSellsNothing) {
+    Open(ShopSize::Small);
+    LetIn(45);
+    ASSERT_TRUE(m_Driver->RunUntil([] { return UnitsSold() > 0; }, 300));
+    PlaceObjectManager::Instance()->RemoveAllPlacedObject();
+    const auto sold = UnitsSold();
+    Play("wait 10");
+    EXPECT_EQ(UnitsSold(), sold);
+}
+
+TEST_F(CustomerTest, ACardWithoutAChanceNeverSellsAndTheLastTemptingOneDoes) {
+    struct Case : CardCase {
+        bool IsScreenOpen() const override { return false; }
+        BigNumberValue OnCardSold(int index, int) override { return sold.push_back(index), BigNumberValue{}; }
+        std::vector<int> sold;
+    };
+    static Case cardCase;
+    Open(ShopSize::Middling);
+    Port<CardCase>::Bind(cardCase);
+    Customer& customer = *Customers().GetCustomerList().front();
+    auto& slots = CPlayerData::m_SaleCardDataList;
+    slots.assign(slots.size(), {.priceAmount = 999, .maxTime = 1});
+    for (int visit = 0; visit < 5000; ++visit) customer.ThinkBuyCard();
+    EXPECT_TRUE(cardCase.sold.empty());
+
+    slots[2].baseSellChance = slots[7].baseSellChance = 1;
+    const int points = CPlayerData::m_GlobalPointCached;
+    for (int visit = 0; visit < 400; ++visit) customer.ThinkBuyCard();
+    EXPECT_NEAR(std::ranges::count(cardCase.sold, 7), 300, 30);
+    EXPECT_NEAR(std::ranges::count(cardCase.sold, 2), 75, 30);
+    EXPECT_EQ(CPlayerData::m_GlobalPointCached - points, 100 * std::ssize(cardCase.sold));
+}
+
+TEST(PurchaseRule, KeepsToTheBudgetTheStockAndTheItemLimit) {
+    CustomerProfile profile;
+    profile.maxMoney = {ENumberNotation::K, 1};
+    profile.itemWantRandomPercentMin = 40;
+    profile.itemWantRandomPercentMax = 100;
+    profile.maxItemCountRangeMin.value = 30;
+    profile.maxItemCountRangeMax.value = 60;
+    const auto span = [](const std::function<BigNumberValue()>& draw) {
+        Int2 range(1'000'000, 0);
+        for (int i = 0; i < 3000; ++i) {
+            const int drawn = draw().ToInt();
+            range = {std::min(range.x, drawn), std::max(range.y, drawn)};
+        }
+        return range;
+    };
+    EXPECT_EQ(span([&] { return DrawWantedAmount(profile, {.value = 10}, 5000); }), Int2(40, 100));
+    EXPECT_EQ(span([&] { return DrawWantedAmount(profile, {.value = 10}, 20); }), Int2(8, 20));
+    EXPECT_EQ(span([&] { return DrawItemLimit(profile, EItemType::BasicCardPack, 0); }), Int2(30, 60));
+    EXPECT_EQ(span([&] { return DrawItemLimit(profile, EItemType::BasicCardBox, 200); }), Int2(210, 220));
+}
+
+TEST(Emotes, EachHasAPicture) {
+    for (const EEmoteType emote : EnumValues<EEmoteType>()) {
+        EXPECT_TRUE(Sprites::Exists("emotes/" + EnumName(emote))) << EnumName(emote);
+    }
+}
+
+}  // namespace
+}  // namespace mg

@@ -1,0 +1,42 @@
+#pragma once
+
+// The base of tests about customers and their purchases, live or during time away.
+
+#include <numeric>
+
+#include "core/player/CPlayerData.h"
+#include "harness/PlayTest.h"
+#include "harness/PreparedShop.h"
+#include "shop/customers/CustomerManager.h"
+
+namespace mg {
+
+class TradingTest : public PlayTest {
+protected:
+    void Open(
+        ShopSize size, const std::function<void()>& adjust = [] {}) {
+        Start(kSkipTutorial);
+        FillPlayerState(size);
+        adjust();
+        RebuildShop(*m_Driver);
+    }
+
+    static CustomerManager& Customers() { return *CustomerManager::Instance(); }
+    static double Plain(BigNumberValue amount) { return amount.value * std::pow(1000.0, Ordinal(amount.notation)); }
+    static double Coins() { return Plain(CPlayerData::m_CoinValue); }
+    static std::int64_t Sum(const auto& counts) {
+        return std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
+    }
+    static std::int64_t UnitsSold() { return Sum(CPlayerData::m_CumulativeStockSoldList); }
+
+    // On the shelves and in storage.
+    static std::int64_t UnitsHeld() {
+        std::int64_t units = Sum(CPlayerData::m_StockCountList);
+        for (const ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryDataList) {
+            for (const ShelfStockItem& line : shelf.itemList) units += line.count;
+        }
+        return units;
+    }
+};
+
+}  // namespace mg
