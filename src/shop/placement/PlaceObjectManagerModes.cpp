@@ -58,8 +58,7 @@ void PlaceObjectManager::EnterCreateMode() {
     if (GameInstance::m_UnlockShopRoomMode) return;
     SetCameraForPlacing(true);
     BeginMode(Mode::Create);
-    if (Port<ObjectActionBar>::IsBound())
-        Port<ObjectActionBar>::Get().OnEnterBuildingCreateMode(m_Preview->GetObjectIndex());
+    Port<ObjectActionBar>::Get().OnEnterBuildingCreateMode(m_Preview->GetObjectIndex());
 
     // The middle of the screen falls in the middle of the object's width, and in its front third.
     const Int2 size = m_Preview->GetShelfData().objectSize;
@@ -84,7 +83,7 @@ void PlaceObjectManager::EnterEditMode() {
     SetCameraForPlacing(false);
     BeginMode(Mode::Edit);
     CheckBuildingOverlap();
-    if (Port<ObjectActionBar>::IsBound()) Port<ObjectActionBar>::Get().OnSelectBuildingObject(selected);
+    Port<ObjectActionBar>::Get().OnSelectBuildingObject(selected);
     SoundManager::GenericPopTap();
 }
 
@@ -101,7 +100,7 @@ void PlaceObjectManager::BeginMode(Mode mode) {
 void PlaceObjectManager::ExitEditMode(bool destroyObject) {
     SetCameraForPlacing(false);
     BeginMode(Mode::Idle);
-    if (Port<ObjectActionBar>::IsBound()) Port<ObjectActionBar>::Get().OnExitBuildingEditMode();
+    Port<ObjectActionBar>::Get().OnExitBuildingEditMode();
     ShowSelectedObject();
     if (destroyObject && m_CurrentSelectedPlacedObject) {
         RemovePlacedObject(*m_CurrentSelectedPlacedObject);

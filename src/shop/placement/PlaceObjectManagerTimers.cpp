@@ -35,11 +35,11 @@ void PlaceObjectManager::EvaluateOfflineTimePassed(int timePassed) {
 void PlaceObjectManager::SetObjectUpgradingState(PlacedObjectDisplay& placedObject, bool isUpgrading) {
     if (isUpgrading) {
         ListOnce(m_UpgradingPlacedObjectList, placedObject);
-        if (Port<ObjectActionBar>::IsBound()) Port<ObjectActionBar>::Get().OnStartShelfUpgrade(placedObject);
+        Port<ObjectActionBar>::Get().OnStartShelfUpgrade(placedObject);
     } else {
         std::erase(m_UpgradingPlacedObjectList, &placedObject);
         m_UpgradedPlacedObjectList.push_back(&placedObject);
-        if (Port<ObjectActionBar>::IsBound()) Port<ObjectActionBar>::Get().OnEndShelfUpgrade(placedObject);
+        Port<ObjectActionBar>::Get().OnEndShelfUpgrade(placedObject);
     }
     AnnounceBuilderCount();
 }

@@ -102,7 +102,7 @@ void PlaceObjectManager::PickUpPreview() {
         PlacedObjectDisplay& selected = *m_CurrentSelectedPlacedObject;
         ShopGameMode::SetDepthCamEnabled(true);
         if (selected.HasCollision()) CustomerManager::Instance()->OnEditModeEnter();
-        if (Port<ObjectActionBar>::IsBound()) Port<ObjectActionBar>::Get().OnStartDragBuildingObject(selected);
+        Port<ObjectActionBar>::Get().OnStartDragBuildingObject(selected);
         selected.HideUI();
     }
     m_Gesture.isFollowing = true;
@@ -128,8 +128,7 @@ void PlaceObjectManager::ReleaseInEditMode(Gesture gesture) {
     if (!gesture.isFollowing) {
         if (!gesture.isDragging) TapInEditMode();
     } else if (m_Preview->IsBlocked()) {
-        if (Port<ObjectActionBar>::IsBound())
-            Port<ObjectActionBar>::Get().OnEndDragBuildingObject(*m_CurrentSelectedPlacedObject);
+        Port<ObjectActionBar>::Get().OnEndDragBuildingObject(*m_CurrentSelectedPlacedObject);
     } else {
         SaveSelectedObjectPlace();
         m_CurrentSelectedPlacedObject = nullptr;
