@@ -15,6 +15,7 @@ void BuildGameScene(Node& root) {
     AddMainMenu(scene);
     AddShopObjects(scene);
     AddBuildScreens(scene);
+    AddStockScreens(scene);
     AddSessionScreens(scene);
 }
 

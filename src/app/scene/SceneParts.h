@@ -37,6 +37,7 @@ void AddMainMenu(SceneParts& scene);
 void AddShopObjects(SceneParts& scene);
 void AddBuildScreens(SceneParts& scene);
 void AddCustomers(SceneParts& scene);
+void AddStockScreens(SceneParts& scene);
 void AddSessionScreens(SceneParts& scene);
 
 }  // namespace mg

@@ -27,6 +27,7 @@ protected:
     void OnCloseScreen() override;
     // Runs once for a tap on the hold-to-repeat button, and ever faster while it is held.
     virtual void RunButtonFunction() {}
+    bool IsButtonDown() const { return m_IsButtonDown; }
 
     // The seconds of holding after which the repeats speed up.
     int m_HoldBtnSpdTime1 = 1;
