@@ -13,9 +13,13 @@ void BuildGameScene(Node& root) {
     SceneParts scene{root, root.AddChild("World"), root.AddChild("Interface")};
     AddShopCamera(scene);
     AddMainMenu(scene);
+    AddShopFloor(scene);
     AddShopObjects(scene);
+    AddCustomers(scene);
     AddBuildScreens(scene);
     AddStockScreens(scene);
+    AddShopHub(scene);
+    AddCurrencyScreens(scene);
     AddSessionScreens(scene);
 }
 

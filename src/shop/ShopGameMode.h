@@ -74,6 +74,8 @@ public:
     GameCameraMovement* m_Camera = nullptr;
 
 private:
+    static constexpr float kTapVFXSeconds = 0.5f;
+
     void Build() override;
     void Start() override;
     void OnEnable() override;
@@ -85,8 +87,6 @@ private:
     void Init();
     void WatchBackKey();
 
-    Node* m_PauseCatchUpScreen = nullptr;
-    Node* m_TapVFXGrp = nullptr;
     std::vector<Node*> m_TapVFXList;
     Animation* m_GlobalTapVFX = nullptr;
     bool m_FinishLoading = false;

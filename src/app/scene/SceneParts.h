@@ -38,6 +38,8 @@ void AddShopObjects(SceneParts& scene);
 void AddBuildScreens(SceneParts& scene);
 void AddCustomers(SceneParts& scene);
 void AddStockScreens(SceneParts& scene);
+void AddShopHub(SceneParts& scene);
+void AddCurrencyScreens(SceneParts& scene);
 void AddSessionScreens(SceneParts& scene);
 
 }  // namespace mg

@@ -63,12 +63,12 @@ private:
     void OnMainCounterLevelUp(const CEventPlayer_OnMainCounterLevelUp& evt);
     void OnLanguageChanged(const CEventPlayer_OnLanguageChanged&) { ShowUnlockRoomText(); }
 
+    // Along x and y.
+    static Int2 RoomCount();
     void LayOutRooms();
     void OnOpenRoomsChanged();
     UnlockableRoom* FirstLockedRoom() const;
 
-    Node* m_UnlockableRoomGrp = nullptr;
-    Node* m_UnlockableRoomTextGrp = nullptr;
     Node* m_UnlockVFX = nullptr;
     // One for each column of rooms, from the +x side.
     std::vector<Node*> m_EntranceBlockerModelList;

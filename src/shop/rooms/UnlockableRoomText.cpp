@@ -1,0 +1,39 @@
+#include "shop/rooms/UnlockableRoomText.h"
+
+#include "core/content/InventoryBase.h"
+#include "core/ui/kit/Kit.h"
+#include "engine/anim/Animation.h"
+#include "engine/render/Sprite.h"
+
+namespace mg {
+namespace {
+
+constexpr int kHighestNamedLevel = 100;
+
+const auto kBob = AnimationClip("Bob").Position("", {{0, 0}, {0.4f, {0, 42, 0}}, {0.8f, 0}}).Loop();
+
+}  // namespace
+
+void UnlockableRoomText::Build() {
+    using namespace kit;
+    Node& canvas = GetNode().AddChild("Canvas");
+    auto column = Column(WorldLayer(canvas, 120), {.gap = 12, .align = Align::Center}).At(Anchor::Bottom);
+
+    m_ArrowIndicator = Icon(column, "icons/hint_arrow", 192).Hidden();
+    m_ArrowIndicator->Add<Animation>(kBob).PlayOnEnable();
+    auto plate = Row(column, {.gap = 12, .padding = {18, 15, 24, 15}});
+    m_Plate = Backdrop(plate, Palette::Smoke, kPanelRadius);
+    m_Icon = Icon(plate, 84);
+    m_Text = Label(plate).Tint(kWhite).MaxWidth(300);
+}
+
+void UnlockableRoomText::ShowUnlockRoomText(bool canUnlockNewRoom) {
+    ShowArrowIndicator(false);
+    m_Icon->m_Sprite = Sprites::Get(canUnlockNewRoom ? "icons/door" : "icons/lock");
+    m_Plate->m_Color = canUnlockNewRoom ? kit::Palette::Confirm : kit::Palette::Smoke;
+    if (canUnlockNewRoom) return m_Text->SetText("Tap to unlock room"_t);
+    const int level = Clamp(InventoryBase::GetMainCounterLevel(), 1, kHighestNamedLevel);
+    m_Text->SetText("Main Counter level XXX required"_t, level + 1);
+}
+
+}  // namespace mg
