@@ -8,6 +8,7 @@
 #include "core/player/CPlayerData.h"
 #include "core/player/GameInstance.h"
 #include "engine/anim/Animation.h"
+#include "online/notifications/PushNotificationManager.h"
 #include "shop/ShopGameMode.h"
 #include "shop/objects/PlacedObjectDisplay.h"
 #include "shop/objects/PlacedObjectWorldUI.h"
@@ -83,7 +84,7 @@ void PlacedObjectDisplay::FinishUpgrade() {
     PlayUpgradeFinishedSound();
     m_Anim->Replay();
     AnnounceFinishedBuild();
-    CancelUpgradeNotice(EnumName(m_ObjectIndex), m_Index);
+    PushNotificationManager::CancelUpgradeTimePush(EnumName(m_ObjectIndex), m_Index);
 }
 
 void PlacedObjectDisplay::AnnounceFinishedBuild() const {
@@ -121,7 +122,8 @@ void PlacedObjectDisplay::EvaluateAddGlobalPoint() const {
 
 void PlacedObjectDisplay::EvaluatePushNotification() const {
     if (!m_IsShelfUpgrading) return;
-    ScheduleUpgradeNotice(GetUpgradeTimeLeft(), EnumName(m_ObjectIndex), m_ShelfData->name.Key(), m_Index, m_Level);
+    PushNotificationManager::PushNotiUpgradeTime(GetUpgradeTimeLeft(), EnumName(m_ObjectIndex), m_ShelfData->GetName(),
+                                                 m_Index, m_Level);
 }
 
 int PlacedObjectDisplay::GetInstantCompleteGemCost() const {

@@ -8,7 +8,6 @@
 #include "core/content/ports/PlacedObjects.h"
 #include "core/events/CEventManager.h"
 #include "core/events/ShopEvents.h"
-#include "shop/ports/UpgradeNotices.h"
 
 namespace mg {
 
@@ -29,17 +28,6 @@ void AnnounceBuilderCount() {
     if (!Port<PlacedObjects>::IsBound()) return;
     CEventManager::QueueEvent(CEventPlayer_BuilderCountUpdated(InventoryBase::GetAvailableBuilderCount(),
                                                                InventoryBase::GetTotalBuilderCount()));
-}
-
-void ScheduleUpgradeNotice(int secondsLeft, const std::string& enumName, const std::string& name, int index,
-                           int level) {
-    if (!Port<UpgradeNotices>::IsBound()) return;
-    Port<UpgradeNotices>::Get().PushNotiUpgradeTime(secondsLeft, enumName, name, index, level);
-}
-
-void CancelUpgradeNotice(const std::string& enumName, int index) {
-    if (!Port<UpgradeNotices>::IsBound()) return;
-    Port<UpgradeNotices>::Get().CancelUpgradeTimePush(enumName, index);
 }
 
 void PlayUpgradeFinishedSound() { SoundManager::PlayAudio("SFX_New", 0.75f); }

@@ -139,7 +139,6 @@ private:
 
     // PlaceObjectManagerTimers.cpp
     void AdvanceTimers();
-    static void AnnounceBuilderCount();
 
     // PlaceObjectManagerTouch.cpp
     void StepIdle();

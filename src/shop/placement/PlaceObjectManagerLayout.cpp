@@ -10,6 +10,7 @@
 #include "core/player/GameInstance.h"
 #include "shop/customers/CustomerManager.h"
 #include "shop/objects/PlacedObjectDisplay.h"
+#include "shop/objects/UpgradeRules.h"
 #include "shop/pathfinding/PathfindingManager.h"
 #include "shop/placement/PlaceObjectManager.h"
 #include "shop/placement/PlacementPreview.h"

@@ -7,6 +7,7 @@
 #include "core/events/ShopEvents.h"
 #include "shop/boosts/MagicItemManager.h"
 #include "shop/objects/PlacedObjectDisplay.h"
+#include "shop/objects/UpgradeRules.h"
 #include "shop/placement/LevelUpEffects.h"
 #include "shop/placement/PlaceObjectManager.h"
 #include "shop/placement/PlacementPreview.h"
@@ -53,11 +54,6 @@ void PlaceObjectManager::OnShelfUpgradeFinished(PlacedObjectDisplay& placedObjec
 void PlaceObjectManager::ShowLevelUpVFX(const Node& centerPivot, float posYOffset, float scale) {
     const Vec3 center = centerPivot.Position();
     Instance()->m_LevelUpEffects->Show({center.x, posYOffset, center.z}, scale);
-}
-
-void PlaceObjectManager::AnnounceBuilderCount() {
-    CEventManager::QueueEvent(CEventPlayer_BuilderCountUpdated(InventoryBase::GetAvailableBuilderCount(),
-                                                               InventoryBase::GetTotalBuilderCount()));
 }
 
 }  // namespace mg

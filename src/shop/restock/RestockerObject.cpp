@@ -26,14 +26,22 @@ namespace {
 
 // A delivery always spends this long coming back.
 constexpr int kComingBackSeconds = 5;
-// The collider reaches this far above the vehicle, so that its label can be tapped too.
-constexpr float kLabelReach = 0.5f;
+// The label of a delivery can be tapped like the vehicle itself.
+constexpr float kSignSize = 0.75f;
+constexpr float kBayThickness = 0.05f;
+
+void Fit(BoxCollider& collider, Vec3 size, float bottom) {
+    collider.m_Size = size;
+    collider.m_Center = {0, bottom + size.y / 2, 0};
+}
 
 }  // namespace
 
 void RestockerObject::Build() {
     m_CenterPivot = &GetNode().AddChild("CenterPivot");
-    m_Collider = &GetNode().Add<BoxCollider>(Vec3(0));
+    for (BoxCollider** collider : {&m_BodyCollider, &m_BayCollider, &m_SignCollider}) {
+        *collider = &GetNode().Add<BoxCollider>(Vec3(0));
+    }
     GetNode().Add<RestockerCollider>(*this);
 }
 
@@ -79,10 +87,11 @@ void RestockerObject::MoveIntoBay() {
     if (m_Look) m_Look->GetNode().Destroy();
     m_Look = &GetNode().Spawn<VehicleLook>("Look", m_Type, bay);
 
-    // The whole bay takes taps, also while the vehicle is away.
-    const float height = m_Look->GetHeight() + kLabelReach;
-    m_Collider->m_Size = {bay.size.x, height, bay.size.y};
-    m_Collider->m_Center = {0, height / 2, 0};
+    // A box as large as the bay would also catch the taps on the vehicle behind it.
+    const Vec3 size = m_Look->GetSize();
+    Fit(*m_BodyCollider, size, 0);
+    Fit(*m_BayCollider, {bay.size.x, kBayThickness, bay.size.y}, 0);
+    Fit(*m_SignCollider, Vec3(kSignSize), size.y);
 }
 
 // An upgrade and a delivery can run together, so the label follows from both.
@@ -90,6 +99,8 @@ void RestockerObject::ShowState() {
     m_Look->SetUnlocked(m_Level > 0);
     m_Look->SetLockedIconShown(m_Level <= 0 && !m_IsUpgrading);
     m_Look->SetLoaded(m_IsVehicleComingBack || m_FinishRestocking);
+    m_BodyCollider->SetEnabled(!m_IsRestocking);
+    m_SignCollider->SetEnabled(m_FinishRestocking || m_IsRestocking);
     if (m_IsUpgrading) {
         m_PlacedObjectUI->OnStartUpgrade();
     } else if (m_FinishRestocking) {

@@ -92,7 +92,9 @@ private:
     RestockerObjectManager* m_RestockerObjectManager = nullptr;
     bool m_IsVehicleComingBack = false;
     VehicleLook* m_Look = nullptr;
-    BoxCollider* m_Collider = nullptr;
+    BoxCollider* m_BodyCollider = nullptr;
+    BoxCollider* m_BayCollider = nullptr;
+    BoxCollider* m_SignCollider = nullptr;
     Handle<PlacedObjectWorldUI> m_PlacedObjectUI;
     Handle<RestockFinishPopupUI> m_RestockPopupUI;
 };

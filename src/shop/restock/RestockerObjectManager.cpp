@@ -47,9 +47,7 @@ bool TakeSecond(float& gathered, EMagicItem boost) {
 // A copy, because a vehicle that finishes leaves its list.
 Vehicles LastToFirst(const Vehicles& list) { return {list.rbegin(), list.rend()}; }
 
-void TellActionBar(void (VehicleActionBar::*news)(RestockerObject&), RestockerObject& vehicle) {
-    if (Port<VehicleActionBar>::IsBound()) (Port<VehicleActionBar>::Get().*news)(vehicle);
-}
+VehicleActionBar& ActionBar() { return Port<VehicleActionBar>::Get(); }
 
 }  // namespace
 
@@ -126,7 +124,7 @@ void RestockerObjectManager::OnTouchRestocker(int index, bool deselectIfAlreadyS
     OnDeselectRestocker(false);
     Instance()->m_CurrentSelectedRestocker = &vehicle;
     vehicle.SetHighlightVis(true);
-    TellActionBar(&VehicleActionBar::OnSelectRestocker, vehicle);
+    ActionBar().OnSelectRestocker(vehicle);
     SoundManager::GenericPopTap();
 }
 
@@ -134,16 +132,16 @@ void RestockerObjectManager::OnDeselectRestocker(bool updateUI) {
     if (RestockerObject* selected = std::exchange(Instance()->m_CurrentSelectedRestocker, nullptr)) {
         selected->SetHighlightVis(false);
     }
-    if (updateUI && Port<VehicleActionBar>::IsBound()) Port<VehicleActionBar>::Get().OnExitRestocker();
+    if (updateUI) ActionBar().OnExitRestocker();
 }
 
 void RestockerObjectManager::SetObjectUpgradingState(RestockerObject& vehicle, bool isUpgrading) {
     if (!isUpgrading) {
         std::erase(m_UpgradingObjectList, &vehicle);
         m_UpgradedObjectList.push_back(&vehicle);
-        TellActionBar(&VehicleActionBar::OnEndRestockerUpgrade, vehicle);
+        ActionBar().OnEndRestockerUpgrade(vehicle);
     } else if (AddOnce(m_UpgradingObjectList, vehicle)) {
-        TellActionBar(&VehicleActionBar::OnStartRestockerUpgrade, vehicle);
+        ActionBar().OnStartRestockerUpgrade(vehicle);
     }
     AnnounceBuilderCount();
 }
@@ -153,15 +151,15 @@ void RestockerObjectManager::SetObjectRestockingState(RestockerObject& vehicle, 
     if (!isRestocking) {
         std::erase(m_RestockingObjectList, &vehicle);
         if (finishRestocking) AddOnce(m_RestockedObjectList, vehicle);
-        TellActionBar(&VehicleActionBar::OnEndRestockingItem, vehicle);
+        ActionBar().OnEndRestockingItem(vehicle);
     } else if (AddOnce(m_RestockingObjectList, vehicle)) {
-        TellActionBar(&VehicleActionBar::OnStartRestockingItem, vehicle);
+        ActionBar().OnStartRestockingItem(vehicle);
     }
     AnnounceBuilderCount();
 }
 
 void RestockerObjectManager::OnCollectRestockedItem(RestockerObject& vehicle) {
-    TellActionBar(&VehicleActionBar::OnCollectRestockedItem, vehicle);
+    ActionBar().OnCollectRestockedItem(vehicle);
 }
 
 }  // namespace mg

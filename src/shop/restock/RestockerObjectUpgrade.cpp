@@ -7,6 +7,7 @@
 #include "core/events/TutorialEvents.h"
 #include "core/player/CPlayerData.h"
 #include "core/player/GameInstance.h"
+#include "online/notifications/PushNotificationManager.h"
 #include "shop/ShopGameMode.h"
 #include "shop/objects/PlacedObjectWorldUI.h"
 #include "shop/objects/UpgradeRules.h"
@@ -77,7 +78,7 @@ void RestockerObject::FinishUpgrade() {
     m_Look->Bounce();
     PlayUpgradeFinishedSound();
     CEventManager::QueueEvent(CEventPlayer_TutorialGoNextCondition(ETutorialGoNextCondition::OnVehicleUnlocked));
-    CancelUpgradeNotice(EnumName(m_Type), m_Index);
+    PushNotificationManager::CancelUpgradeTimePush(EnumName(m_Type), m_Index);
 }
 
 void RestockerObject::UpgradeLevel(int levelChange) {
@@ -95,7 +96,8 @@ void RestockerObject::EvaluateAddGlobalPoint() const {
 
 void RestockerObject::EvaluatePushNotification() const {
     if (!m_IsUpgrading) return;
-    ScheduleUpgradeNotice(GetUpgradeTimeLeft(), EnumName(m_Type), m_RestockerData->name.Key(), m_Index, m_Level);
+    PushNotificationManager::PushNotiUpgradeTime(GetUpgradeTimeLeft(), EnumName(m_Type), m_RestockerData->GetName(),
+                                                 m_Index, m_Level);
 }
 
 int RestockerObject::GetInstantCompleteGemCost() const {

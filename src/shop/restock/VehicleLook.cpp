@@ -61,6 +61,7 @@ void VehicleLook::BuildVehicle() {
     m_NotUnlockedMeshDisplay = &Models::Get(m_Model->name + "Locked")->Instantiate(*m_Body, "Locked");
 }
 
+Vec3 VehicleLook::GetSize() const { return m_Model->bounds.Size(); }
 float VehicleLook::GetHeight() const { return m_Model->bounds.max.y + 0.1f; }
 
 void VehicleLook::SetUnlocked(bool isUnlocked) {

@@ -26,7 +26,8 @@ public:
     void SetHighlighted(bool isHighlighted) { m_Highlight->SetActive(isHighlighted); }
     void Bounce();
     void PlayAppearEffect() const;
-    // Of the parked vehicle.
+    Vec3 GetSize() const;
+    // Where a label or the padlock floats over the parked vehicle.
     float GetHeight() const;
 
 private:

@@ -1,0 +1,144 @@
+#include "../placement/FloorTest.h"
+#include "engine/ui/UIText.h"
+#include "shop/ShopGameMode.h"
+#include "shop/objects/PlacedObjectWorldUI.h"
+#include "shop/objects/PlacedObjectWorldUIManager.h"
+
+namespace mg {
+namespace {
+
+using enum EPlacedObjectIndex;
+using testing::UnorderedElementsAreArray;
+
+class PlacedObjectDisplayTest : public FloorTest {
+protected:
+    // The second level brings the first statue and a rack.
+    static void ReachSecondLevel() {
+        CPlayerData::m_ShelfLevelDataList[kCounter].level = CPlayerData::m_ShelfInventoryDataList[kCounter].level = 2;
+        CPlayerData::m_IsRoomUnlocked[1] = true;
+    }
+
+    // An object that the manager knows nothing of.
+    static PlacedObjectDisplay& Loose(EPlacedObjectIndex kind, int orientation, Cell cell) {
+        auto& object = Scene::Root().Spawn<PlacedObjectDisplay>("Loose");
+        object.UpdateObjectData({Ordinal(kind), orientation, cell.x, cell.y});
+        object.CalculateCoveredCoordinateList();
+        return object;
+    }
+};
+
+TEST_F(PlacedObjectDisplayTest, TheModelFillsItsFootprintInEveryOrientation) {
+    Open();
+    for (const auto type : {EPlacedObjectType::Shelf, EPlacedObjectType::Booster, EPlacedObjectType::Deco}) {
+        for (const ShelfData* data : InventoryBase::GetShelfDataListBasedOnType(type)) {
+            for (int orientation = 0; orientation < 4; ++orientation) {
+                const PlacedObjectDisplay& object = Loose(data->objectIndex, orientation, {10, 10});
+                Vec3 middle{0};
+                for (const Cell cell : object.GetCoordinateAreaList()) middle += FloorGrid::CornerOf(cell);
+                middle = middle / float(object.GetCoordinateAreaList().size()) + Vec3(0.25f, 0, 0.25f);
+                EXPECT_LT(glm::distance(object.m_CenterPivot->Position(), middle), 0.001f)
+                    << EnumName(data->objectIndex) << " turned " << orientation;
+            }
+        }
+    }
+}
+
+TEST_F(PlacedObjectDisplayTest, CustomersStandInFrontOfAShelfHoweverItIsTurned) {
+    Open();
+    const CellList fronts[] = {{{5, 4}, {6, 4}}, {{6, 5}, {6, 6}}, {{4, 6}, {5, 6}}, {{4, 4}, {4, 5}}};
+    for (int orientation = 0; orientation < 4; ++orientation) {
+        EXPECT_THAT(Loose(SmallShelf, orientation, {5, 5}).GetAreaOfInterestList(),
+                    UnorderedElementsAreArray(fronts[orientation]));
+    }
+    EXPECT_EQ(Loose(Plant, 0, {5, 5}).GetAreaOfInterestList(), CellList{Cell(-1, -1)});
+}
+
+TEST_F(PlacedObjectDisplayTest, TheLabelShowsHowFullAShelfIs) {
+    Open();
+    struct Case {
+        int packs;
+        const char* text;
+        int color;
+    };
+    for (const auto [packs, text, color] :
+         {Case{300, "75%", 0}, {299, "74%", 1}, {100, "25%", 2}, {99, "24%", 3}, {1, "1%", 3}}) {
+        Object(kShelf).SetStockItem(EItemType::BasicCardPack, packs);
+        Object(kShelf).UpdateCapacityUI();
+        const auto labels = PlacedObjectWorldUIManager::Instance()->GetNode().GetAllInChildren<UIText>();
+        const auto label = std::ranges::find(labels, text, &UIText::Text);
+        ASSERT_NE(label, labels.end()) << text;
+        EXPECT_EQ((*label)->m_Color, ShopGameMode::m_ColorList[color]) << text;
+    }
+}
+
+TEST_F(PlacedObjectDisplayTest, AHiddenLabelIsNotHandedOutButAReturnedOneIs) {
+    Open();
+    Handle label = PlacedObjectWorldUIManager::GetPlacedObjectWorldUI();
+    const PlacedObjectWorldUI* first = label;
+    EXPECT_NE(&PlacedObjectWorldUIManager::GetPlacedObjectWorldUI(), first);
+    PlacedObjectWorldUIManager::GiveBack(label);
+    EXPECT_EQ(&PlacedObjectWorldUIManager::GetPlacedObjectWorldUI(), first);
+}
+
+TEST_F(PlacedObjectDisplayTest, ANewShelfBesideAStatueSellsDearerUntilItIsMovedAway) {
+    Open([] {
+        ReachSecondLevel();
+        Own(Statue_PiggyA, 1, {30, 5});
+    });
+    Manager().StartPlacingNewIAPBuilding(SmallRack, 1);
+    DragPreviewTo(kFreeCell);
+    Play("tap PlacementConfirm\nwait 0.3");
+    PlacedObjectDisplay& rack = Object(kObjectCount + 1);
+    EXPECT_FLOAT_EQ(rack.GetPriceBoostMultiplier(), 1.04f);
+
+    PlacedObjectDisplay& statue = Object(kObjectCount);
+    statue.StartShelfUpgrade();
+    statue.AddUpgradeTimePassed(statue.GetUpgradeTime());
+    EXPECT_FLOAT_EQ(rack.GetPriceBoostMultiplier(), 1.05f);
+
+    Manager().ForceSelectPlacedObject(&rack);
+    m_Driver->Wait(0.3f);
+    DragPreviewTo(kEmptyCell);
+    EXPECT_EQ(rack.GetPriceBoostMultiplier(), 1);
+}
+
+TEST_F(PlacedObjectDisplayTest, ABuildStandsInItsBoxUntilItsTimeIsUpAndItIsPutDown) {
+    Open([] {
+        ReachSecondLevel();
+        Own(SmallRack, 0, {32, 4});
+        Own(Plant, 0, {36, 4});
+    });
+    for (const int index : {kObjectCount, kObjectCount + 1}) {
+        PlacedObjectDisplay& object = Object(index);
+        object.HideUI();
+        object.StartShelfUpgrade();
+        object.AddUpgradeTimePassed(object.GetUpgradeTime());
+        m_Driver->Wait(2);
+        EXPECT_EQ(InventoryBase::LoadShelfLevel(index), 0);
+        EXPECT_TRUE(object.GetNode().FindDescendant("Box")->IsActiveSelf());
+        EXPECT_FALSE(object.GetNode().FindDescendant("Model")->IsActiveSelf());
+
+        object.ShowUI();
+        m_Driver->Wait(1.1f);
+        EXPECT_EQ(InventoryBase::LoadShelfLevel(index), 1);
+        EXPECT_TRUE(object.GetNode().FindDescendant("Model")->IsActiveSelf());
+        EXPECT_EQ(InventoryBase::GetCurrentBuilderUsedCount(), 0);
+    }
+}
+
+TEST_F(PlacedObjectDisplayTest, TheSavedTimeDecidesWhenAnUpgradeEndsAndItEarnsPoints) {
+    Open();
+    PlacedObjectDisplay& shelf = Object(kShelf);
+    shelf.StartShelfUpgrade();
+    InventoryBase::AddShelfUpgradeTimePassed(kShelf, -5);
+    shelf.AddUpgradeTimePassed(shelf.GetUpgradeTime());
+    EXPECT_EQ(shelf.GetUpgradeTimeLeft(), 5);
+
+    const int points = CPlayerData::m_GlobalPointCached;
+    shelf.AddUpgradeTimePassed(5);
+    EXPECT_EQ(shelf.GetShelfLevel(), 2);
+    EXPECT_EQ(CPlayerData::m_GlobalPointCached - points, shelf.GetShelfData()->GetUpgradeMoneyCost(1).ToInt() / 1000);
+}
+
+}  // namespace
+}  // namespace mg
