@@ -20,6 +20,7 @@ void BuildGameScene(Node& root) {
     AddStockScreens(scene);
     AddShopHub(scene);
     AddCurrencyScreens(scene);
+    AddCards(scene);
     AddSessionScreens(scene);
 }
 

@@ -40,6 +40,7 @@ void AddCustomers(SceneParts& scene);
 void AddStockScreens(SceneParts& scene);
 void AddShopHub(SceneParts& scene);
 void AddCurrencyScreens(SceneParts& scene);
+void AddCards(SceneParts& scene);
 void AddSessionScreens(SceneParts& scene);
 
 }  // namespace mg

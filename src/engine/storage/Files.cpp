@@ -95,6 +95,15 @@ bool Replace(const fs::path& file, std::string_view bytes, Access access) {
     return false;
 }
 
+bool ReplaceUnsynced(const fs::path& file, std::string_view bytes) {
+    if (Healthy(Operation::Write, file)) {
+        const FileDescriptor target(file, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (target && WriteAll(target, bytes)) return true;
+    }
+    LogFailure("write", file);
+    return false;
+}
+
 bool Copy(const fs::path& from, const fs::path& to) {
     const auto bytes = Read(from);
     return bytes && Replace(to, *bytes);

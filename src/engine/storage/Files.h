@@ -19,7 +19,9 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 // Whatever happens, also a power cut, the file afterwards holds all of its old bytes or all of the new ones.
 // Missing folders are created.
 [[nodiscard]] bool Replace(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Default);
-// Replaces `to` in the same way.
+// Much quicker, for caches: a power cut may leave the file damaged.
+[[nodiscard]] bool ReplaceUnsynced(const std::filesystem::path& file, std::string_view bytes);
+// Replaces `to` as Replace does.
 [[nodiscard]] bool Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 // True if the file is gone afterwards, also when there was none.
 bool Remove(const std::filesystem::path& file);

@@ -1,0 +1,122 @@
+#include "cards/art/LoadStreamTexture.h"
+
+#include <algorithm>
+
+#include "core/content/InventoryBase.h"
+#include "core/content/Settings.h"
+#include "core/events/BackendEvents.h"
+#include "core/events/CEventManager.h"
+#include "core/events/ShopEvents.h"
+#include "engine/net/Http.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
+#include "online/client/BackendClient.h"
+
+namespace mg {
+namespace {
+
+std::filesystem::path DiskCopy(const std::string& key) { return Paths::Data() / (key + ".png"); }
+
+bool IsOnSale(ECardExpansionType expansion) {
+    const EItemType item = InventoryBase::ExpansionTypeToItemType(expansion);
+    return std::ranges::count(InventoryBase::GetShownItemType(), item) > 0 && InventoryBase::IsItemTypeUnlocked(item);
+}
+
+std::string FailureText(const HttpResponse& response) {
+    if (response.IsSuccess()) return "the answer is no picture";
+    return response.error.empty() ? fmt::format("HTTP status {}", response.status) : response.error;
+}
+
+}  // namespace
+
+void LoadStreamTexture::Awake() {
+    if (!KeepFirstInstance()) return;
+    m_ImageURL = Settings::Get<std::string>("m_ImageURL");
+    m_ExpasionTypeToPreLoadList = Settings::Get<std::vector<ECardExpansionType>>("m_ExpasionTypeToPreLoadList");
+}
+
+void LoadStreamTexture::OnEnable() { CEventManager::AddListener(this, &LoadStreamTexture::OnFinishBackendDataLoading); }
+
+void LoadStreamTexture::OnDisable() { CEventManager::RemoveListeners(this); }
+
+const Sprite* LoadStreamTexture::GetImage(const std::string& key) {
+    return IsQuitting() ? nullptr : Instance()->Find(key);
+}
+
+const Sprite* LoadStreamTexture::LoadingSprite() { return Sprites::Get("cards/loading"); }
+
+const Sprite* LoadStreamTexture::Find(const std::string& key) {
+    if (const auto loaded = m_LoadedSpriteDict.find(key); loaded != m_LoadedSpriteDict.end()) return loaded->second;
+    if (m_CurrentLoadingFileNameList.contains(key)) return nullptr;
+    if (const Sprite* sprite = LoadPNG(key)) return m_LoadedSpriteDict[key] = sprite;
+    LoadTextureFromWeb(key);
+    return nullptr;
+}
+
+const Sprite* LoadStreamTexture::LoadPNG(const std::string& key) {
+    auto png = Files::Read(DiskCopy(key));
+    if (!png) return nullptr;
+    const Sprite* sprite = Sprites::FromPng(key, std::move(*png));
+    if (!sprite) {
+        Log::Warning("Dropping the damaged copy of the card picture {}", key);
+        Files::Remove(DiskCopy(key));
+    }
+    return sprite;
+}
+
+void LoadStreamTexture::WriteImageOnDisk(const std::string& png, const std::string& key) {
+    // Without its copy the picture is only fetched again in the next run.
+    std::ignore = Files::ReplaceUnsynced(DiskCopy(key), png);
+}
+
+void LoadStreamTexture::LoadTextureFromWeb(const std::string& key) {
+    m_CurrentLoadingFileNameList.insert(key);
+    const std::string folder = m_ImageURL.empty() ? BackendClient::BaseUrl() + "/art/" : m_ImageURL;
+    const auto finish = [this, key](const HttpResponse& response) {
+        const bool isSuccess = KeepDownload(key, response);
+        m_CurrentLoadingFileNameList.erase(key);
+        CEventManager::QueueEvent(CEventPlayer_LoadStreamTextureCompleted(isSuccess, key));
+        if (m_IsPreloading) OnPreloadFinish();
+    };
+    Http::Get(folder + key + ".png", {this, finish});
+}
+
+bool LoadStreamTexture::KeepDownload(const std::string& key, const HttpResponse& response) {
+    const Sprite* sprite = response.IsSuccess() ? Sprites::FromPng(key, response.body) : nullptr;
+    if (!sprite) {
+        Log::Error("Error: {} (card picture {})", FailureText(response), key);
+        return false;
+    }
+    m_LoadedSpriteDict[key] = sprite;
+    WriteImageOnDisk(response.body, key);
+    return true;
+}
+
+void LoadStreamTexture::Update() {
+    if (m_IsPreloading && !m_IsWaitingPreloadCallback) StepPreload();
+}
+
+void LoadStreamTexture::StepPreload() {
+    if (m_CurrentPreloadExpansionIndex >= m_ExpasionTypeToPreLoadList.size()) {
+        m_IsPreloading = false;
+        return;
+    }
+    const ECardExpansionType expansion = m_ExpasionTypeToPreLoadList[m_CurrentPreloadExpansionIndex];
+    const std::vector<EMonsterType>& monsters = InventoryBase::GetShownMonsterList(expansion);
+    if (!IsOnSale(expansion) || m_CurrentPreloadIndex >= monsters.size()) {
+        ++m_CurrentPreloadExpansionIndex;
+        m_CurrentPreloadIndex = 0;
+    } else if (Find(CardArtKey(expansion, monsters[m_CurrentPreloadIndex]))) {
+        ++m_CurrentPreloadIndex;
+    } else {
+        m_IsWaitingPreloadCallback = true;
+    }
+}
+
+void LoadStreamTexture::OnPreloadFinish() {
+    m_IsWaitingPreloadCallback = false;
+    ++m_CurrentPreloadIndex;
+}
+
+}  // namespace mg

@@ -1,0 +1,57 @@
+#pragma once
+
+// The cache of card pictures. It serves one from memory, else from the data folder, else downloads it and announces
+// the outcome with CEventPlayer_LoadStreamTextureCompleted. Once the backend's data has loaded, it also fetches the
+// pictures of the open expansions ahead of need, one at a time.
+
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/content/CardEnums.h"
+#include "core/events/CSingleton.h"
+
+namespace mg {
+
+class Sprite;
+struct CBackendEvent_FinishBackendDataLoading;
+struct HttpResponse;
+
+class LoadStreamTexture final : public CSingleton<LoadStreamTexture> {
+public:
+    // Null while the picture is on its way.
+    static const Sprite* GetImage(const std::string& key);
+    // What a card shows meanwhile.
+    static const Sprite* LoadingSprite();
+
+    bool IsPreloading() const { return m_IsPreloading; }
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnFinishBackendDataLoading(const CBackendEvent_FinishBackendDataLoading&) { m_IsPreloading = true; }
+
+    static const Sprite* LoadPNG(const std::string& key);
+    static void WriteImageOnDisk(const std::string& png, const std::string& key);
+    const Sprite* Find(const std::string& key);
+    void LoadTextureFromWeb(const std::string& key);
+    bool KeepDownload(const std::string& key, const HttpResponse& response);
+    void StepPreload();
+    void OnPreloadFinish();
+
+    // Empty for the backend's own art folder.
+    std::string m_ImageURL;
+    std::unordered_map<std::string, const Sprite*> m_LoadedSpriteDict;
+    std::set<std::string> m_CurrentLoadingFileNameList;
+
+    std::vector<ECardExpansionType> m_ExpasionTypeToPreLoadList;
+    bool m_IsPreloading = false;
+    bool m_IsWaitingPreloadCallback = false;
+    std::size_t m_CurrentPreloadExpansionIndex = 0;
+    std::size_t m_CurrentPreloadIndex = 0;
+};
+
+}  // namespace mg
