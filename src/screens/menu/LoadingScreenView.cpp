@@ -1,20 +1,11 @@
-#include "core/ui/kit/Kit.h"
+#include "core/ui/kit/Dialog.h"
+#include "screens/menu/VersionTiles.h"
 #include "engine/anim/Animation.h"
 #include "screens/menu/LoadingScreen.h"
 
 namespace mg {
 
 using namespace kit;
-
-namespace {
-
-UIText* VersionTile(Parent row, const Term& caption, Color color) {
-    auto tile = Inset(Column(row, {.padding = 24})).Grow();
-    Label(tile, caption, TextStyle::Small);
-    return Label(tile, TextStyle::Title).Tint(color);
-}
-
-}  // namespace
 
 void LoadingScreen::Build() {
     auto screen = Group(Layer(GetNode(), UILayer::Loading)).Named("Loading");
@@ -38,16 +29,13 @@ void LoadingScreen::Build() {
 }
 
 void LoadingScreen::BuildVersionPanel(Node& parent) {
-    auto popup = Popup(parent, "New Version"_t);
-    m_GetLatestVersionScreen = popup.root.Named("GetLatestVersion").Hidden();
-    Icon(popup.body, "icons/upgrade", 192);
-    Label(popup.body, "A new version of the game is out. Please update to keep playing."_t);
-    auto versions = Row(popup.body, {.gap = 24});
-    m_CurrentVersionText = VersionTile(versions, "Your version"_t, Palette::QuietText);
-    m_LatestVersionText = VersionTile(versions, "Latest version"_t, Palette::Confirm);
-    auto buttons = Row(popup.body, {.gap = 24});
-    Button(buttons, "Community"_t, ButtonStyle::Neutral, OnPressGoDiscord).Named("ConfirmQuitToChat").Grow();
-    Button(buttons, "Update"_t, ButtonStyle::Confirm, OnPressGoStorePage).Named("ConfirmQuitToStore").Grow();
+    auto dialog = Dialog(parent, {"New Version"_t,
+                                  "icons/upgrade",
+                                  "A new version of the game is out. Please update to keep playing."_t,
+                                  {{"ConfirmQuitToChat", "Community"_t, ButtonStyle::Neutral, OnPressGoDiscord},
+                                   {"ConfirmQuitToStore", "Update"_t, ButtonStyle::Confirm, OnPressGoStorePage}}});
+    m_GetLatestVersionScreen = dialog.root;
+    std::tie(m_CurrentVersionText, m_LatestVersionText) = VersionTiles(dialog.body);
 }
 
 }  // namespace mg
