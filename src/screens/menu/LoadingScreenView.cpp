@@ -1,7 +1,7 @@
 #include "core/ui/kit/Dialog.h"
-#include "screens/menu/VersionTiles.h"
 #include "engine/anim/Animation.h"
 #include "screens/menu/LoadingScreen.h"
+#include "screens/menu/VersionTiles.h"
 
 namespace mg {
 

@@ -6,9 +6,9 @@ namespace mg {
 
 void NoInternetConnectionScreen::Build() {
     using namespace kit;
-    auto dialog = Dialog(Layer(GetNode(), UILayer::System),
-                         {"No Connection"_t, "icons/offline",
-                          "The server cannot be reached. Please check your internet connection."_t});
+    auto dialog = Dialog(
+        Layer(GetNode(), UILayer::System),
+        {"No Connection"_t, "icons/offline", "The server cannot be reached. Please check your internet connection."_t});
     m_ScreenGroup = dialog.root;
     Waiting(dialog.answers, "Trying again..."_t);
 }

@@ -5,8 +5,8 @@
 #include "core/flow/CGameManager.h"
 #include "core/player/CGameData.h"
 #include "core/player/GameInstance.h"
-#include "core/ui/kit/Dialog.h"
 #include "core/ui/kit/Containers.h"
+#include "core/ui/kit/Dialog.h"
 #include "engine/Engine.h"
 
 namespace mg {

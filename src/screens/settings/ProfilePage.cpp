@@ -36,8 +36,12 @@ void ProfilePage::Build() {
     m_PackCountText = Figure(figures, "icons/pack", "Packs opened"_t);
 
     auto buttons = Row(body, {.gap = 24}).Margin({0, 12});
-    Button(buttons, "Rate the game"_t, ButtonStyle::Gold, [this] { m_Page.GoToStoreLink(); }).Named("StoreButton").Grow();
-    Button(buttons, "Settings"_t, ButtonStyle::Neutral, [this] { m_Settings.OpenScreen(); }).Named("SettingsButton").Grow();
+    Button(buttons, "Rate the game"_t, ButtonStyle::Gold, [this] { m_Page.GoToStoreLink(); })
+        .Named("StoreButton")
+        .Grow();
+    Button(buttons, "Settings"_t, ButtonStyle::Neutral, [this] { m_Settings.OpenScreen(); })
+        .Named("SettingsButton")
+        .Grow();
     m_PlayerIDText = Label(body, TextStyle::Small);
 }
 

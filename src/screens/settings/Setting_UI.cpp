@@ -26,11 +26,11 @@ namespace {
 constexpr int kLastStepNotWorthSaving = 4;
 
 constexpr Setting_UI::Language kLanguages[] = {
-    {"English", "en", "English"},      {"France", "fr", "Français"},      {"Germany", "de", "Deutsch"},
-    {"Spanish", "es", "Español"},      {"ChineseT", "zh-TW", "繁體中文"}, {"ChineseS", "zh-CN", "简体中文"},
-    {"Korean", "ko", "한국어"},        {"Japanese", "ja", "日本語"},      {"Portuguese", "pt", "Português"},
-    {"Italian", "it", "Italiano"},     {"Russian", "ru", "Русский"},      {"Hindi", "hi", "हिन्दी"},
-    {"Thai", "th", "ไทย"},             {"Arabic", "ar", "العربية"},       {"Dutch", "nl", "Nederlands"},
+    {"English", "en", "English"},  {"France", "fr", "Français"},      {"Germany", "de", "Deutsch"},
+    {"Spanish", "es", "Español"},  {"ChineseT", "zh-TW", "繁體中文"}, {"ChineseS", "zh-CN", "简体中文"},
+    {"Korean", "ko", "한국어"},    {"Japanese", "ja", "日本語"},      {"Portuguese", "pt", "Português"},
+    {"Italian", "it", "Italiano"}, {"Russian", "ru", "Русский"},      {"Hindi", "hi", "हिन्दी"},
+    {"Thai", "th", "ไทย"},         {"Arabic", "ar", "العربية"},       {"Dutch", "nl", "Nederlands"},
 };
 
 void ToggleVolume(float& decrease) {

@@ -44,7 +44,8 @@ void Setting_UI::BuildSwitches(Parent body) {
     m_SFXButtonChecker = SwitchRow(list, "SoundSwitch", "icons/sound", "Sound effects"_t, OnPressSFXButton);
     m_NotificationButtonChecker =
         SwitchRow(list, "NotificationSwitch", "icons/bell", "Notifications"_t, OnPressNotificationButton);
-    m_OffsetTopUIChecker = SwitchRow(list, "OffsetSwitch", "icons/phone", "Lower the top bar"_t, OnPressOffsetTopUIButton);
+    m_OffsetTopUIChecker =
+        SwitchRow(list, "OffsetSwitch", "icons/phone", "Lower the top bar"_t, OnPressOffsetTopUIButton);
 }
 
 void Setting_UI::BuildButtons(Parent body) {
@@ -59,7 +60,8 @@ void Setting_UI::BuildButtons(Parent body) {
     MenuButton(grid, "MoreGamesButton", "icons/gift", "More games"_t, Neutral, OnPressMoreGamesButton);
     MenuButton(grid, "PrivacyButton", "icons/lock", "Privacy policy"_t, Brand, GoToPrivacyPolicy);
     MenuButton(grid, "TermsButton", "icons/page", "Terms of use"_t, Brand, GoToTermsCondition);
-    MenuButton(grid, "DeleteAccountButton", "icons/trash", "Delete account"_t, Danger, [this] { OnPressDeleteAccount(); });
+    MenuButton(grid, "DeleteAccountButton", "icons/trash", "Delete account"_t, Danger,
+               [this] { OnPressDeleteAccount(); });
 }
 
 void Setting_UI::BuildLanguageList() {
@@ -82,34 +84,47 @@ void Setting_UI::BuildDialogs() {
         return Choice{"Cancel", "Cancel"_t, Neutral, [this, close] { (this->*close)(); }};
     };
 
-    m_SavingScreen = dialog({"Save game"_t, "icons/cloud", "Your shop is being saved on this device and in the cloud."_t,
+    m_SavingScreen = dialog({"Save game"_t,
+                             "icons/cloud",
+                             "Your shop is being saved on this device and in the cloud."_t,
                              {{"OK", "OK"_t, Confirm, [this] { OnPressBackgroundSaveGame(); }}}});
 
-    m_PromptLinkGrp = dialog({"Game account"_t, "icons/trophy",
+    m_PromptLinkGrp = dialog({"Game account"_t,
+                              "icons/trophy",
                               "Sign in to your game account to collect achievements and keep your shop safe."_t,
                               {cancel(&Setting_UI::ClosePromptConnectGameServiceScreen),
                                {"SignIn", "Sign in"_t, Confirm, [this] { OnPressGameServiceConnect(); }}}});
-    m_PromptUnlinkGameServiceGrp = dialog({"Game account"_t, "icons/door",
-                                           "Sign out of your game account? The game saves and restarts."_t,
-                                           {cancel(&Setting_UI::CloseSignOutScreen),
-                                            {"SignOut", "Sign out"_t, Danger, [this] { OnPressGameServiceSignOut(); }}}});
+    m_PromptUnlinkGameServiceGrp =
+        dialog({"Game account"_t,
+                "icons/door",
+                "Sign out of your game account? The game saves and restarts."_t,
+                {cancel(&Setting_UI::CloseSignOutScreen),
+                 {"SignOut", "Sign out"_t, Danger, [this] { OnPressGameServiceSignOut(); }}}});
     auto connecting = Dialog(m_ScreenGroup, {"Game account"_t, "icons/trophy", "Signing in..."_t});
     Waiting(connecting.answers, "One moment..."_t);
     m_ConnectGameServiceLoadingScreen = connecting.root;
 
-    m_DeleteAccountScreen = dialog({"Delete account"_t, "icons/warning",
+    m_DeleteAccountScreen = dialog({"Delete account"_t,
+                                    "icons/warning",
                                     "Your account, gems and cloud save will be erased after 30 days. Delete it?"_t,
                                     {cancel(&Setting_UI::CloseDeleteAccountScreen),
                                      {"ConfirmDeleteAccount", "Delete"_t, Danger, OnPressConfirmDeleteAccount}}});
-    m_DeleteAccountCancelScreen = dialog({"Delete account"_t, "icons/warning", "Your account is marked for deletion. Keep it after all?"_t,
+    m_DeleteAccountCancelScreen = dialog({"Delete account"_t,
+                                          "icons/warning",
+                                          "Your account is marked for deletion. Keep it after all?"_t,
                                           {cancel(&Setting_UI::CloseDeleteAccountScreen),
                                            {"KeepAccount", "Keep it"_t, Confirm, OnPressCancelDeleteAccount}}});
-    m_DeleteAccountConfimedScreen = dialog({"Delete account"_t, "icons/calendar",
-                                            "Your account will be erased in 30 days. Starting the game before then keeps it."_t,
-                                            {{"Back", "Back"_t, Neutral, [this] { OnPressCloseDeleteConfirmScreen(false); }},
-                                             {"ConfirmQuit", "Quit"_t, Danger, [this] { OnPressCloseDeleteConfirmScreen(true); }}}});
-    m_DeleteAccountCancelConfimedScreen = dialog({"Welcome back!"_t, "icons/heart", "Your account will not be deleted."_t,
-                                                  {{"OK", "OK"_t, Confirm, [this] { OnPressCloseDeleteConfirmScreen(false); }}}});
+    m_DeleteAccountConfimedScreen =
+        dialog({"Delete account"_t,
+                "icons/calendar",
+                "Your account will be erased in 30 days. Starting the game before then keeps it."_t,
+                {{"Back", "Back"_t, Neutral, [this] { OnPressCloseDeleteConfirmScreen(false); }},
+                 {"ConfirmQuit", "Quit"_t, Danger, [this] { OnPressCloseDeleteConfirmScreen(true); }}}});
+    m_DeleteAccountCancelConfimedScreen =
+        dialog({"Welcome back!"_t,
+                "icons/heart",
+                "Your account will not be deleted."_t,
+                {{"OK", "OK"_t, Confirm, [this] { OnPressCloseDeleteConfirmScreen(false); }}}});
 }
 
 }  // namespace mg

@@ -15,11 +15,12 @@ void StartPlayerNameScreen::Build() {
     m_ScreenGroup = ask.root;
     m_RenameUI = Make<PlayerRenameUI>(ask.body, "Rename");
 
-    auto confirm = Dialog(m_ScreenGroup, {"Name Your Shop"_t,
-                                          "icons/shop",
-                                          "Open your shop under this name?"_t,
-                                          {{"No", "No"_t, ButtonStyle::Neutral, [this] { OnPressConfirmScreenNo(); }},
-                                           {"Yes", "Yes"_t, ButtonStyle::Confirm, [this] { OnPressConfirmScreenYes(); }}}});
+    auto confirm =
+        Dialog(m_ScreenGroup, {"Name Your Shop"_t,
+                               "icons/shop",
+                               "Open your shop under this name?"_t,
+                               {{"No", "No"_t, ButtonStyle::Neutral, [this] { OnPressConfirmScreenNo(); }},
+                                {"Yes", "Yes"_t, ButtonStyle::Confirm, [this] { OnPressConfirmScreenYes(); }}}});
     m_ConfirmGroup = confirm.root;
     m_ConfirmName = Label(confirm.body, TextStyle::Title).Tint(Palette::Brand).OneLine();
 }

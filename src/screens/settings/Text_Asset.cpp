@@ -16,7 +16,9 @@ constexpr int kCapitalPercent = 30;
 
 bool Chance(int percent) { return Random::Range(0, 100) < percent; }
 
-std::string AnyOf(const Words& words) { return words.empty() ? "" : words[Random::Range(0, static_cast<int>(words.size()))]; }
+std::string AnyOf(const Words& words) {
+    return words.empty() ? "" : words[Random::Range(0, static_cast<int>(words.size()))];
+}
 
 }  // namespace
 
