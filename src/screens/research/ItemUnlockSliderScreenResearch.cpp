@@ -5,6 +5,7 @@
 #include "core/input/TouchManager.h"
 #include "core/player/CPlayerData.h"
 #include "core/player/GameInstance.h"
+#include "online/notifications/PushNotificationManager.h"
 #include "screens/research/ItemUnlockSliderScreen.h"
 #include "screens/upgrade/DenyTests.h"
 #include "screens/upgrade/GemFinish.h"
@@ -54,7 +55,7 @@ void ItemUnlockSliderScreen::CompleteResearch(bool isOfflineAdd) {
         CEventPlayer_TutorialGoNextCondition(ETutorialGoNextCondition::FinishUnlockBasicCardPack));
     CEventManager::QueueEvent(CEventPlayer_OnItemLevelUp(itemType, InventoryBase::GetItemLevel(itemType)));
     GameInstance::SetIsSaveDataDirtySyncToCloud(true, 1, m_UpgradeTime);
-    CancelUpgradeNotice(EnumName(itemType), kNoticeIndex);
+    PushNotificationManager::CancelUpgradeTimePush(EnumName(itemType), kNoticeIndex);
 }
 
 void ItemUnlockSliderScreen::EvaluateAddGlobalPoint() const {
@@ -64,8 +65,9 @@ void ItemUnlockSliderScreen::EvaluateAddGlobalPoint() const {
 
 void ItemUnlockSliderScreen::EvaluatePushNotification() const {
     if (!m_IsUpgrading) return;
-    ScheduleUpgradeNotice(m_UpgradeTime - m_UpgradeTimePassed, EnumName(CPlayerData::m_UpgradeItemType),
-                          m_ItemData->name.Key(), kNoticeIndex, m_ItemLevel);
+    PushNotificationManager::PushNotiUpgradeTime(m_UpgradeTime - m_UpgradeTimePassed,
+                                                 EnumName(CPlayerData::m_UpgradeItemType), m_ItemData->GetName(),
+                                                 kNoticeIndex, m_ItemLevel);
 }
 
 int ItemUnlockSliderScreen::GetInstantCompleteGemCost() const {
