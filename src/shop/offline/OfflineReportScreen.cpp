@@ -18,7 +18,12 @@ namespace {
 constexpr int kCoinsInBurst = 100;
 constexpr float kTileStagger = 0.05f;
 
-std::string Duration(float seconds) { return GameInstance::GetTimeString(seconds, true, true, true, false, true); }
+std::string Duration(float seconds) {
+    constexpr float kMinute = 60;
+    // Without its seconds, a short absence would have no text at all.
+    if (seconds < kMinute) return fmt::format("{}{}", std::max(seconds, 0.f), GameInstance::m_SecondTranslatedText);
+    return GameInstance::GetTimeString(seconds, true, true, true, false, true);
+}
 
 void ForEachCounted(const ByItemType<int>& counts, const std::function<void(EItemType, int count)>& show) {
     for (int type = 0; type < kItemTypeCount; ++type) {
@@ -53,7 +58,7 @@ void OfflineReportScreen::EvaluateOfflineTimePassed(int timePassed) {
 void OfflineReportScreen::OnOpenScreen() {
     GenericSliderScreen::OnOpenScreen();
     RefreshUI();
-    if (Port<ObjectActionBar>::IsBound()) Port<ObjectActionBar>::Get().OnPressDoneEditMode();
+    Port<ObjectActionBar>::Get().OnPressDoneEditMode();
 }
 
 void OfflineReportScreen::OnCloseScreen() {

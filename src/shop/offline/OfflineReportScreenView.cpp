@@ -40,7 +40,7 @@ void OfflineReportScreen::Build() {
 
     auto summary = Column(list.content, {.gap = 24}).Named("Summary");
     m_ShopSummaryGrp = summary;
-    auto earning = Card(Column(summary, {.padding = {24, 12, 24, 36}, .align = Align::Center})).Clipped();
+    auto earning = Card(Column(summary, {.padding = {24, 12, 24, 36}, .align = Align::Center}));
     Icon(Spotlight(earning, 336), "icons/coin", 192);
     Label(earning, "Total Earning"_t, TextStyle::Quiet);
     m_TotalEarningText = Label(earning, TextStyle::Title).FontSize(96).Outlined(Palette::Coins).OneLine();

@@ -30,7 +30,7 @@ void NoteFinishedUpgrades(OfflineReport& report) {
     for (const RestockerObject* vehicle : RestockerObjectManager::GetUpgradedRestockerList()) {
         report.upgradedRestockers.push_back({vehicle->GetRestockerType(), vehicle->GetLevel()});
     }
-    if (Port<ResearchNews>::IsBound() && Port<ResearchNews>::Get().IsItemUpgradedDuringOffline()) {
+    if (Port<ResearchNews>::Get().IsItemUpgradedDuringOffline()) {
         const EItemType item = CPlayerData::m_UpgradeItemType;
         report.upgradedItem = {item, InventoryBase::GetItemLevel(item)};
     }
@@ -40,11 +40,11 @@ void ForgetFinishedWork() {
     PlaceObjectManager::ResetUpgradedPlacedObject();
     Port<VehicleTimeAway>::Get().ResetUpgradedObject();
     Port<VehicleTimeAway>::Get().ResetRestockedObject();
-    if (Port<ResearchNews>::IsBound()) Port<ResearchNews>::Get().ResetUpgradedState();
+    Port<ResearchNews>::Get().ResetUpgradedState();
 }
 
 void RefillShelves(int seconds) {
-    if (!CPlayerData::m_AutoRefillEnabled || !Port<ShelfAutoRefill>::IsBound()) return;
+    if (!CPlayerData::m_AutoRefillEnabled) return;
     const int runs = std::min(kRefillsPerSecond * seconds, kMostRefills);
     for (int run = 0; run < runs; ++run) Port<ShelfAutoRefill>::Get().RunShelfAutoRefill();
 }
