@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Port.h"
 #include "core/audio/SoundManager.h"
 #include "core/content/InventoryBase.h"
-#include "core/content/ports/PlacedObjects.h"
 #include "core/events/CEventManager.h"
 #include "core/events/ShopEvents.h"
 
@@ -25,7 +23,6 @@ int UpgradePoints(BigNumberValue moneyCost, int seconds, int fameCost) {
 }
 
 void AnnounceBuilderCount() {
-    if (!Port<PlacedObjects>::IsBound()) return;
     CEventManager::QueueEvent(CEventPlayer_BuilderCountUpdated(InventoryBase::GetAvailableBuilderCount(),
                                                                InventoryBase::GetTotalBuilderCount()));
 }

@@ -213,14 +213,11 @@ void RestockerObject::ClaimRestockedItem() {
 }
 
 void RestockerObject::ShowRestockTime() {
-    if (Port<VehicleProgress>::IsBound()) {
-        Port<VehicleProgress>::Get().UpdateRestockTimePassed(m_Index, m_RestockingTimePassed, m_RestockingTime);
-    }
+    Port<VehicleProgress>::Get().UpdateRestockTimePassed(m_Index, m_RestockingTimePassed, m_RestockingTime);
     m_PlacedObjectUI->UpdateRestockingTimer(m_RestockingTimePassed, m_RestockingTime);
 }
 
 void RestockerObject::RefreshRestockScreen() const {
-    if (!Port<VehicleProgress>::IsBound()) return;
     VehicleProgress& screen = Port<VehicleProgress>::Get();
     if (screen.GetCurrentSelectedShelfIndex() == m_Index) screen.EvaluateRestockingUI();
 }

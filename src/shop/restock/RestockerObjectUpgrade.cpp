@@ -56,9 +56,7 @@ void RestockerObject::AddUpgradeTimePassed(int seconds) {
 }
 
 void RestockerObject::ShowUpgradeTime() {
-    if (Port<VehicleProgress>::IsBound()) {
-        Port<VehicleProgress>::Get().UpdateUpgradeTimePassed(m_Index, m_UpgradeTimePassed, m_UpgradeTime);
-    }
+    Port<VehicleProgress>::Get().UpdateUpgradeTimePassed(m_Index, m_UpgradeTimePassed, m_UpgradeTime);
     m_PlacedObjectUI->UpdateUpgradeTimer(m_UpgradeTimePassed, m_UpgradeTime);
 }
 
