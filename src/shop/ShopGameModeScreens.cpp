@@ -108,8 +108,6 @@ bool ShopGameMode::IsSellCardScreenOpen() {
 
 void ShopGameMode::OpenBuildProgressListScreen() { Port<ConstructionList>::Get().OpenList(); }
 
-void ShopGameMode::CloseBuildProgressListScreen() {
-    if (Port<ConstructionList>::IsBound()) Port<ConstructionList>::Get().CloseList();
-}
+void ShopGameMode::CloseBuildProgressListScreen() { Port<ConstructionList>::Get().CloseList(); }
 
 }  // namespace mg

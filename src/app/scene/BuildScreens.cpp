@@ -25,7 +25,8 @@ void AddCatalogue(SceneParts& scene) {
     catalogue.m_Notification = *kit::Make<CountBadge>(scene.shopPage->m_BuildButton->GetNode(), "Badge");
     Port<BuildCatalogue>::Bind(catalogue);
     scene.interface.Spawn<BuildObjectScreen>("BuildObjectScreen");
-    Port<ConstructionList>::Bind(scene.interface.Spawn<BuildProgressListScreen>("BuildProgressListScreen"));
+    scene.constructionList = &scene.interface.Spawn<BuildProgressListScreen>("BuildProgressListScreen");
+    Port<ConstructionList>::Bind(*scene.constructionList);
 }
 
 void AddUpgradeScreens(Node& interface) {

@@ -9,6 +9,7 @@
 
 namespace mg {
 
+class BuildProgressListScreen;
 class PlaceObjectUI;
 class ShopPage;
 
@@ -28,6 +29,7 @@ struct SceneParts {
     ShopPage* shopPage = nullptr;
     // There once the build screens have been added.
     PlaceObjectUI* actionBar = nullptr;
+    BuildProgressListScreen* constructionList = nullptr;
 };
 
 // One for each area, in the order in which GameScene.cpp calls them.

@@ -1,6 +1,7 @@
 #include "app/scene/SceneParts.h"
 #include "core/Port.h"
 #include "engine/ui/UIButton.h"
+#include "screens/build/BuildProgressListScreen.h"
 #include "screens/hud/ShopPage.h"
 #include "screens/research/ItemUnlockSliderScreen.h"
 #include "screens/research/ItemUpgradeScreen.h"
@@ -17,6 +18,7 @@ void AddStockScreens(SceneParts& scene) {
     auto& refill = scene.interface.Spawn<ShelfScreen>("ShelfScreen", restock);
     Port<ShelfRefill>::Bind(refill);
     Port<ShelfAutoRefill>::Bind(refill);
+    scene.constructionList->m_RefillScreens = {refill, restock};
 
     Node& researchButton = scene.shopPage->m_ResearchButton->GetNode();
     auto& research = scene.interface.Spawn<ItemUnlockSliderScreen>("ItemUnlockSliderScreen", researchButton);

@@ -67,17 +67,13 @@ void BuildObjectUI::EvaluateEnoughResources() {
     const bool isBlocked = IsBlocking(m_CannotUpgradeReasonIndex);
     const bool isLocked = m_CannotUpgradeReasonIndex == EDenyActionIndex::NotEnoughMainCounterLevel;
 
-    m_CannotBuildDescriptionGrp->SetActive(isBlocked);
-    if (isLocked) {
-        m_CannotBuildText->SetText("Upgrade Main Counter to level XXX"_t, m_Cost.mainCounterLevel);
-    } else {
-        m_CannotBuildText->SetText("Limit reached"_t);
-    }
+    m_LimitReachedGrp->SetActive(isBlocked && !isLocked);
+    m_LockedGrp->SetActive(isLocked);
+    m_UpgradeMainCounterLevelText->SetText("Upgrade Main Counter to level XXX"_t, m_Cost.mainCounterLevel);
     m_Image->m_Saturation = isLocked && InventoryBase::GetCreatedShelfCount(m_ObjectType) == 0 ? 0.f : 1.f;
 
     m_BuildBtn->SetStyle(isBlocked ? kit::ButtonStyle::Disabled : kit::ButtonStyle::Confirm);
     m_CostRow->Show(isLocked ? UpgradeCost{} : m_Cost);
-    m_LockIcon->SetActive(isLocked);
     m_BuildBtn->m_Label->GetNode().SetActive(!isLocked && !m_CostRow->GetNode().IsActiveSelf());
 }
 

@@ -39,14 +39,14 @@ private:
     UIText* m_BuildTimeText = nullptr;
     UIText* m_BuiltCountText = nullptr;
     UIText* m_InventoryAvailableCountText = nullptr;
-    UIText* m_CannotBuildText = nullptr;
+    UIText* m_UpgradeMainCounterLevelText = nullptr;
     CostRow* m_CostRow = nullptr;
     kit::PushButton* m_BuildBtn = nullptr;
-    Node* m_LockIcon = nullptr;
+    Node* m_LockedGrp = nullptr;
     Node* m_PlaceObjectGrp = nullptr;
     Node* m_InventoryAvailableGrp = nullptr;
     Node* m_DescriptionGrp = nullptr;
-    Node* m_CannotBuildDescriptionGrp = nullptr;
+    Node* m_LimitReachedGrp = nullptr;
 
     PickAction m_OnPick;
     EPlacedObjectIndex m_ObjectType = EPlacedObjectIndex::None;

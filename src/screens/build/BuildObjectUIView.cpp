@@ -24,10 +24,7 @@ void BuildObjectUI::Build() {
     auto stage = Inset(Stack(card)).Grow();
     m_Image = Icon(stage, 276).At(Anchor::Center);
 
-    auto refusal = Stack(stage, {18, 6}).At(Anchor::BottomEdge, 6).MinSize(0, 60);
-    Backdrop(refusal, Palette::Smoke, kInsetRadius - 6);
-    m_CannotBuildText = Label(refusal, TextStyle::Small).Tint(kWhite);
-    m_CannotBuildDescriptionGrp = refusal;
+    m_LimitReachedGrp = Badge(stage, Palette::Smoke, "Limit reached"_t).holder.At(Anchor::Bottom, 12);
 
     auto description = Group(stage).Named("Description").Hidden();
     Backdrop(description, Palette::Brand.WithAlpha(0.95f));
@@ -35,7 +32,7 @@ void BuildObjectUI::Build() {
     m_DescriptionGrp = description;
 
     auto info = Stack(stage).Named("Info").Size(kMinPressable).At(Anchor::TopRight, -18);
-    Icon(info, "icons/info", 66);
+    Icon(Shape(info, Palette::Neutral, kRound).Size(60), "icons/info", 42);
     Pressable(info, [this] { OnPressInfoButton(); });
 
     auto offer = Column(card, {.gap = 12});
@@ -47,7 +44,10 @@ void BuildObjectUI::Build() {
         Button(offer, "Build"_t, ButtonStyle::Confirm, press).Named("Build").MinSize(0, 0).Height(kMinPressable);
     m_BuildBtn = build;
     m_CostRow = Make<CostRow>(build, "Cost", Surface::Button, TextStyle::Body);
-    m_LockIcon = Icon(build, "icons/lock", 66);
+    auto locked = Row(build, {.gap = 6}).At(Anchor::Fill, {12, 6, 12, 18});
+    m_LockedGrp = locked;
+    Icon(locked, "icons/lock", 60);
+    m_UpgradeMainCounterLevelText = Label(locked, TextStyle::Small).Tint(Palette::Text).Grow().Height(90);
 
     auto stored = Column(card, {.gap = 12}).Hidden();
     m_InventoryAvailableGrp = stored;

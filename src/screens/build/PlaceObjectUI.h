@@ -32,7 +32,7 @@ public:
     static std::string GetLevelString(int level);
 
     void OnEnterShopRoomUnlockingMode();
-    void OnPressDoneEditMode();
+    void OnPressDoneEditMode() override;
 
     void OnEnterBuildingCreateMode(EPlacedObjectIndex objectIndex) override;
     void OnSelectBuildingObject(PlacedObjectDisplay& placedObject) override;
