@@ -102,9 +102,7 @@ void ShopGameMode::OpenInstantGemUpgradeScreenForced() {
 
 void ShopGameMode::OpenSellCardScreen() { Port<CardDisplayCase>::Get().OpenDisplayCase(); }
 
-bool ShopGameMode::IsSellCardScreenOpen() {
-    return Port<CardDisplayCase>::IsBound() && Port<CardDisplayCase>::Get().IsDisplayCaseOpen();
-}
+bool ShopGameMode::IsSellCardScreenOpen() { return Port<CardDisplayCase>::Get().IsDisplayCaseOpen(); }
 
 void ShopGameMode::OpenBuildProgressListScreen() { Port<ConstructionList>::Get().OpenList(); }
 

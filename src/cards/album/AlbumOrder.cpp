@@ -60,7 +60,8 @@ std::vector<int> Sorted(ECardExpansionType expansion, ECollectionSortingType ord
     std::vector<std::pair<int, int>> keys;
     for (const int position : positions) keys.push_back(SortKey(expansion, order, position));
     std::ranges::stable_sort(positions, {}, [&keys](int position) { return keys[position]; });
-    if (compact) std::ranges::stable_partition(positions, [=](int position) { return AmountAt(expansion, position) > 0; });
+    if (compact)
+        std::ranges::stable_partition(positions, [=](int position) { return AmountAt(expansion, position) > 0; });
     return positions;
 }
 

@@ -10,7 +10,9 @@ using namespace kit;
 
 // 0 is white; above it the text runs round the colour wheel once a unit.
 void TintText(Node& node, float turn) {
-    const auto channel = [turn](float phase) { return 0.78f + 0.22f * std::cos((turn + phase) * glm::two_pi<float>()); };
+    const auto channel = [turn](float phase) {
+        return 0.78f + 0.22f * std::cos((turn + phase) * glm::two_pi<float>());
+    };
     node.Get<UIText>()->m_Color = turn > 0 ? Color{channel(0), channel(1 / 3.f), channel(2 / 3.f)} : kWhite;
 }
 

@@ -41,8 +41,8 @@ void CardsPage::Build() {
     Fan(packs.picture, {"model/items/RareCardPack", "model/items/EpicCardPack", "model/items/BasicCardPack"});
     m_PackListButton = &Pressable(packs.button, {});
 
-    auto album = AddBanner(page.body, "AlbumButton", "Card Album"_t, "Every card that you have collected."_t,
-                           Palette::Neutral);
+    auto album =
+        AddBanner(page.body, "AlbumButton", "Card Album"_t, "Every card that you have collected."_t, Palette::Neutral);
     Fan(album.picture, {"cards/back/CatJob", "cards/back/FantasyRPG", "cards/back/Quellith"});
     Pressable(album.button, [this] { m_Album.OpenScreen(); });
 

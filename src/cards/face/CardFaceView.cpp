@@ -52,7 +52,7 @@ void CardFace::BuildFullScene() {
     m_CardFoilMaskImage = Foil(GetNode()).Named("Foil");
     auto whole = AsMask(Print(GetNode()));
     m_MonsterMask = whole;
-    m_MonsterImage = Icon(whole, 490).At(Anchor::Top, {0, 88}).Named("Art");
+    m_MonsterImage = Icon(whole, 490).At(Anchor::Top, {0, 100}).Named("Art");
 }
 
 void CardFace::BuildLettering() {

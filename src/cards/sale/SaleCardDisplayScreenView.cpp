@@ -81,8 +81,12 @@ void SaleCardDisplayScreen::BuildPriceEditor(Parent screenGroup) {
     }
 
     auto answers = Row(popup.body, {.gap = 24});
-    Button(answers, "Cancel"_t, ButtonStyle::Danger, [this] { OnPressCancelEditPriceScreen(); }).Grow().Named("CancelPrice");
-    Button(answers, "Confirm"_t, ButtonStyle::Confirm, [this] { OnPressConfirmEditPriceScreen(); }).Grow().Named("ConfirmPrice");
+    Button(answers, "Cancel"_t, ButtonStyle::Danger, [this] { OnPressCancelEditPriceScreen(); })
+        .Grow()
+        .Named("CancelPrice");
+    Button(answers, "Confirm"_t, ButtonStyle::Confirm, [this] { OnPressConfirmEditPriceScreen(); })
+        .Grow()
+        .Named("ConfirmPrice");
 }
 
 }  // namespace mg

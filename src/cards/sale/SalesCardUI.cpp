@@ -26,7 +26,8 @@ void SalesCardUI::Build() {
     Backdrop(tag, Palette::Panel, 14);
     m_PriceUIGrp = tag;
     m_PriceText = Label(tag).FontSize(32).OneLine().At(Anchor::Fill, {6, 0});
-    m_NotForSaleText = Label(tag, "Not For Sale"_t).FontSize(22).Tint(Palette::Danger).OneLine().At(Anchor::Fill, {4, 0});
+    m_NotForSaleText =
+        Label(tag, "Not For Sale"_t).FontSize(22).Tint(Palette::Danger).OneLine().At(Anchor::Fill, {4, 0});
     Pressable(tile, [this] { OnPressSalesCardUI(); });
 }
 

@@ -96,7 +96,7 @@ void PlacedObjectDisplay::ShowUpgradingModel(bool isShow) {
 }
 
 void PlacedObjectDisplay::ShowDisplayCaseCards(bool isShown) const {
-    if (!IsDisplayCase() || !Port<DisplayCaseCards>::IsBound()) return;
+    if (!IsDisplayCase()) return;
     DisplayCaseCards& cards = Port<DisplayCaseCards>::Get();
     if (isShown) cards.UpdateCardPos(*m_ObjectGrp);
     cards.SetCardsShown(isShown && m_SpawnedPrefabModel->IsActiveSelf());
