@@ -49,7 +49,7 @@ int LevelOf(const auto& data, const Plan& plan) {
     return level;
 }
 
-// Deals objects out over the open rooms, with an aisle all round each.
+// Deals objects out over the open rooms, with aisles between them.
 class Furnisher {
 public:
     explicit Furnisher(std::vector<int> rooms) : m_Rooms(std::move(rooms)) {}
@@ -59,7 +59,10 @@ public:
         CPlayerData::m_PlacedObjectDataList.push_back({Ordinal(kind), 0, cell.x, cell.y});
         InventoryBase::CreateNewShelfLevel(kind, level);
         InventoryBase::OnShelfPlaced(index, kind, level);
-        m_Taken.push_back({cell, cell + SizeOf(kind)});
+        const bool isDecoration = InventoryBase::GetShelfData(kind)->objectType == EPlacedObjectType::Deco;
+        // Decorations may stand shoulder to shoulder in a row.
+        const Cell aisle(isDecoration ? 0 : 1, 1);
+        m_Taken.push_back({cell - aisle, cell + SizeOf(kind) + aisle});
     }
 
     void Place(EPlacedObjectIndex kind, int level) {
@@ -82,8 +85,9 @@ private:
         for (int row = 2; row <= last.y; ++row) {
             for (int x = 1; x <= last.x; ++x) {
                 const Cell cell = corner + Cell(x, isShelf ? row : last.y + 2 - row);
-                const Rect withAisle{cell - 1, cell + size + 1};
-                const auto isClear = [&](const Rect& taken) { return taken.Intersection(withAisle).IsEmpty(); };
+                const auto isClear = [&](const Rect& taken) {
+                    return taken.Intersection({cell, cell + size}).IsEmpty();
+                };
                 if (std::ranges::all_of(m_Taken, isClear)) return cell;
             }
         }
