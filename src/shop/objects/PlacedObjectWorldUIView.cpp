@@ -7,10 +7,11 @@ using namespace kit;
 
 namespace {
 
-constexpr float kUnitsPerMetre = 165;
+constexpr float kUnitsPerMetre = 128;
+constexpr Color kCapsule = Palette::Text.WithAlpha(0.92f);
 
 UIText* Figure(Parent parent) {
-    return Label(Pill(Row(parent, {.padding = {12, 0}})), TextStyle::Small).Tint(kWhite).OneLine();
+    return Label(Pill(Row(parent, {.padding = {10, 0}}), kCapsule), TextStyle::Small).Tint(kWhite).OneLine();
 }
 
 // The label's groups grow upwards from the point over the object.
@@ -34,16 +35,16 @@ void PlacedObjectWorldUI::Build() {
     m_Restock = BuildTimer(StandingGroup(canvas, "Delivering").GetNode(), "icons/truck", Palette::Neutral);
 
     m_DoneRestockGrp = StandingGroup(canvas, "DeliveryWaiting");
-    auto bubble = Stack(m_DoneRestockGrp).Size(120);
+    auto bubble = Stack(m_DoneRestockGrp).Size(104);
     Backdrop(bubble, Palette::Confirm, kRound)->m_Shape->borderWidth = 7;
-    Icon(bubble, "icons/stock", 80);
+    Icon(bubble, "icons/stock", 68);
     bubble.GetNode().Add<Pulse>();
 
     ShowOnly(m_MainGrp);
 }
 
 PlacedObjectWorldUI::Timer PlacedObjectWorldUI::BuildTimer(Node& group, const char* sprite, Color color) {
-    auto bar = Pill(Row(group, {.padding = {36, 0, 16, 0}})).MinSize(168, 44);
+    auto bar = Pill(Row(group, {.padding = {44, 0, 16, 0}}), kCapsule).MinSize(168, 44);
     auto fill = Shape(bar, color, kRound).At(Anchor::Fill, 4);
     auto timeLeft = Label(bar, TextStyle::Small).Outlined().OneLine();
     Icon(bar, sprite, 60).At(Anchor::Left, {-24, 0, 0, 0});

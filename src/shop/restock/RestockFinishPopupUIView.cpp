@@ -11,7 +11,7 @@ void RestockFinishPopupUI::Build() {
                                   .Position("", {{0, {0, 20, 0}}, {1, {0, 130, 0}, Ease::OutCubic}})
                                   .Alpha("", {{0, 1}, {0.8f, 1}, {1, 0}});
 
-    auto canvas = WorldLayer(GetNode().AddChild("Popup"), 165).Size(400, 140).Pivot(0.5f, 0);
+    auto canvas = WorldLayer(GetNode().AddChild("Popup"), 128).Size(400, 140).Pivot(0.5f, 0);
     auto entry = Pill(Row(canvas, {.gap = 6, .padding = {18, 6, 30, 6}}), Palette::Panel);
     m_Image = Icon(entry, 96);
     m_AmountText = Label(entry, TextStyle::Heading).OneLine();

@@ -26,7 +26,7 @@ namespace {
 
 // A delivery always spends this long coming back.
 constexpr int kComingBackSeconds = 5;
-// The label of a delivery can be tapped like the vehicle itself.
+// The sign of a waiting delivery can be tapped like the vehicle itself.
 constexpr float kSignSize = 0.75f;
 constexpr float kBayThickness = 0.05f;
 
@@ -76,7 +76,6 @@ void RestockerObject::RefreshShelfData() {
 
     if (!m_PlacedObjectUI) m_PlacedObjectUI = PlacedObjectWorldUIManager::GetPlacedObjectWorldUI();
     m_PlacedObjectUI->UpdateRestockerInfo(GetNode().Position(), *m_CenterPivot, m_Level);
-    m_PlacedObjectUI->SetHeight(m_Look->GetHeight());
     m_PlacedObjectUI->GetNode().SetActive(true);
     ShowState();
 }
@@ -100,7 +99,9 @@ void RestockerObject::ShowState() {
     m_Look->SetLockedIconShown(m_Level <= 0 && !m_IsUpgrading);
     m_Look->SetLoaded(m_IsVehicleComingBack || m_FinishRestocking);
     m_BodyCollider->SetEnabled(!m_IsRestocking);
-    m_SignCollider->SetEnabled(m_FinishRestocking || m_IsRestocking);
+    m_SignCollider->SetEnabled(m_FinishRestocking);
+    // In an empty bay the label lies low, where it covers no neighbour.
+    m_PlacedObjectUI->SetHeight(m_IsRestocking ? 0 : m_Look->GetHeight());
     if (m_IsUpgrading) {
         m_PlacedObjectUI->OnStartUpgrade();
     } else if (m_FinishRestocking) {

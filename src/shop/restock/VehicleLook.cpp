@@ -12,7 +12,7 @@ namespace mg {
 
 namespace {
 
-constexpr float kLeaveSeconds = 4.5f;
+constexpr float kLeaveSeconds = 6;
 // A little less than the five seconds that a delivery allows for it.
 constexpr float kReturnSeconds = 4.9f;
 constexpr float kRotorDegreesPerTrip = 12 * 360;

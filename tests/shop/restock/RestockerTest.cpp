@@ -30,14 +30,13 @@ TEST_F(RestockerTest, ABikeLeavesReturnsAndIsUnloadedByATap) {
     Open([] {
         CPlayerData::m_RestockQueueList[0].itemList = {{BasicCardPack, 5}, {RareCardPack, 0}, {EpicCardPack, 7}};
     });
-    Vehicle().StartRestock();
-    m_Driver->Wait(2.5f);
+    Play("tap Vehicle_0\nwait 0.3\ntap RestockButton\nwait 1\ntap Send\nback\nwait 3");
     EXPECT_GT(DistanceFromBay(), 5);
     EXPECT_TRUE(ShowsNode("Delivering"));
-    m_Driver->Wait(2.5f);
+    m_Driver->Wait(4);
     EXPECT_EQ(State(), Away);
 
-    EXPECT_NEAR(SecondsUntil([] { return State() == ComingBack; }), Vehicle().GetRestockingTime() - 10, 1);
+    EXPECT_NEAR(SecondsUntil([] { return State() == ComingBack; }), Vehicle().GetRestockingTime() - 12, 1);
     m_Driver->Wait(4.9f);
     EXPECT_LT(DistanceFromBay(), 0.05f);
     EXPECT_NEAR(SecondsUntil([] { return Vehicle().FinishRestocking(); }), 0.1f, 0.05f);
@@ -65,7 +64,7 @@ TEST_F(RestockerTest, TapsSelectAndDeselectAlsoWhileItIsAway) {
     EXPECT_EQ(SelectedVehicle(), nullptr);
 
     Vehicle().StartRestock();
-    Play("wait 6\ntap Vehicle_0");
+    Play("wait 7\ntap Vehicle_0");
     EXPECT_EQ(SelectedVehicle(), &Vehicle());
 }
 
