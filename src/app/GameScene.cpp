@@ -21,6 +21,7 @@ void BuildGameScene(Node& root) {
     AddShopHub(scene);
     AddCurrencyScreens(scene);
     AddCards(scene);
+    AddSeasonScreens(scene);
     AddSettingsScreens(scene);
     AddSessionScreens(scene);
 }

@@ -4,7 +4,6 @@
 #include "core/events/CEventManager.h"
 #include "core/events/FlowEvents.h"
 #include "core/events/ScreenEvents.h"
-#include "core/player/GameInstance.h"
 #include "core/ui/kit/Containers.h"
 #include "core/ui/kit/Dialog.h"
 #include "engine/Engine.h"
@@ -43,13 +42,13 @@ void QuitGameScreen::OnPressBackButton(const CEventPlayer_OnPressBackButton& eve
 void QuitGameScreen::OpenScreen() {
     SoundManager::GenericMenuOpen();
     m_ScreenGroup->SetActive(true);
-    GameInstance::m_CanDragMainMenuSlider = false;
+    m_Hold.Take();
     m_IsScreenOpen = true;
 }
 
 void QuitGameScreen::CloseScreen() {
     SoundManager::GenericConfirm();
-    GameInstance::m_CanDragMainMenuSlider = true;
+    m_Hold.Release();
     m_ScreenGroup->SetActive(false);
     m_IsScreenOpen = false;
     PlaceObjectManager::SetDontAllowTap();

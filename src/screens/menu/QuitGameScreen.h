@@ -2,6 +2,7 @@
 
 // The quit prompt that the back key opens at the main menu. It leaves the cloud save time to get through.
 
+#include "core/ui/ShopHold.h"
 #include "engine/scene/Component.h"
 
 namespace mg {
@@ -24,6 +25,7 @@ private:
     Node* m_AnswerGroup = nullptr;
     Node* m_SavingGroup = nullptr;
     bool m_IsScreenOpen = false;
+    ShopHold m_Hold;
 };
 
 }  // namespace mg

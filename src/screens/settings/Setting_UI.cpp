@@ -55,7 +55,7 @@ void Setting_UI::OnEnable() {
 void Setting_UI::OnDisable() { CEventManager::RemoveListeners(this); }
 
 void Setting_UI::OpenScreen() {
-    GameInstance::m_CanDragMainMenuSlider = false;
+    m_Hold.Take([this] { CloseScreen(); });
     PlaceObjectManager::SetDontAllowTap();
     SoundManager::GenericMenuOpen();
     m_ScreenGroup->SetActive(true);
@@ -68,7 +68,7 @@ void Setting_UI::OpenScreen() {
 
 void Setting_UI::CloseScreen() {
     if (!TouchManager::AllowsButtonPress()) return;
-    GameInstance::m_CanDragMainMenuSlider = true;
+    m_Hold.Release();
     PlaceObjectManager::SetDontAllowTap();
     SoundManager::GenericMenuClose();
     m_ScreenGroup->SetActive(false);
@@ -78,7 +78,6 @@ void Setting_UI::CloseScreen() {
 // The switches follow player state, because a refused permission turns one off later, behind the player's back.
 void Setting_UI::Update() {
     if (!m_ScreenGroup->IsActiveSelf()) return;
-    GameInstance::m_CanDragMainMenuSlider = false;
     m_MusicButtonChecker->SetOn(CPlayerData::m_MusicVolumeDecrease == 0);
     m_SFXButtonChecker->SetOn(CPlayerData::m_SoundVolumeDecrease == 0);
     m_NotificationButtonChecker->SetOn(CPlayerData::m_EnablePushNotification);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/ui/ShopHold.h"
 #include "engine/scene/Component.h"
 
 namespace mg {
@@ -116,6 +117,7 @@ private:
 
     RoutineHandle m_ConnectTimeout;
     bool m_HasForcedCloudSave = false;
+    ShopHold m_Hold;
 };
 
 }  // namespace mg

@@ -33,7 +33,7 @@ void StartPlayerNameScreen::OnEnable() {
 void StartPlayerNameScreen::OnDisable() { CEventManager::RemoveListeners(this); }
 
 void StartPlayerNameScreen::Update() {
-    if (m_IsScreenOpen) GameInstance::m_CanDragMainMenuSlider = false;
+    if (m_IsScreenOpen) ShopHold::KeepStill();
 }
 
 void StartPlayerNameScreen::OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&) {
@@ -57,6 +57,7 @@ void StartPlayerNameScreen::OpenScreen() {
         return;
     }
     m_IsScreenOpen = true;
+    m_Hold.Take();
     BackendLogin::TestConnectionValid();
     m_ConfirmGroup->SetActive(false);
     m_ScreenGroup->SetActive(true);
@@ -79,7 +80,7 @@ void StartPlayerNameScreen::CloseScreen() {
         return m_RenameUI->GenerateRandomName();
     }
     m_IsScreenOpen = false;
-    GameInstance::m_CanDragMainMenuSlider = true;
+    m_Hold.Release();
     PlaceObjectManager::SetDontAllowTap();
     m_ScreenGroup->SetActive(false);
     ShowName();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/ui/ShopHold.h"
 #include "core/events/CSingleton.h"
 
 namespace mg {
@@ -49,6 +50,7 @@ private:
     PlayerRenameUI* m_RenameUI = nullptr;
     UIText* m_ConfirmName = nullptr;
     RoutineHandle m_WaitForConnection;
+    ShopHold m_Hold;
 };
 
 }  // namespace mg
