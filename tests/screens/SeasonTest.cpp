@@ -1,9 +1,8 @@
-#include "screens/season/Season.h"
-
 #include "core/player/CSaveLoad.h"
 #include "core/player/SaveFormat.h"
 #include "engine/storage/Files.h"
 #include "harness/SharedBackend.h"
+#include "screens/season/Season.h"
 
 namespace mg {
 namespace {

@@ -2,13 +2,13 @@
 #include "core/player/CSaveLoad.h"
 #include "core/player/GameInstance.h"
 #include "engine/Engine.h"
+#include "engine/text/Localization.h"
 #include "harness/SharedBackend.h"
 #include "screens/menu/BuildUpdateScreen.h"
 #include "screens/settings/StartPlayerNameScreen.h"
 
 namespace mg {
 namespace {
-
 
 constexpr const char* kOpenProfile = "ready\ntap ProfileTab\nwait 1\n";
 
@@ -45,8 +45,9 @@ TEST_F(SettingsTest, SavingUploadsAndTheBackKeyClosesOneLayerAtATime) {
 
 TEST_F(SettingsTest, ADeletionIsWithdrawnByComingBack) {
     const Install install(m_Backend);
-    const auto marked = install.Launch(std::string(kOpenProfile) +
-                                       "tap SettingsButton\ntap DeleteAccountButton\ntap ConfirmDeleteAccount\nwait 1\nstate");
+    const auto marked =
+        install.Launch(std::string(kOpenProfile) +
+                       "tap SettingsButton\ntap DeleteAccountButton\ntap ConfirmDeleteAccount\nwait 1\nstate");
     EXPECT_EQ(marked.answers.at(0)["m_IsDeletingAccount"], true);
     EXPECT_EQ(install.Visit()["m_IsDeletingAccount"], false);
 }
@@ -104,7 +105,8 @@ TEST_F(SettingsTest, TheWindowsCloseButtonAsksFirstAndWritesTheBackup) {
 }
 
 TEST(BuildUpdateScreenTest, AnErrorsTextCannotChangeTheMailLink) {
-    EXPECT_THAT(BuildUpdateScreen::ReportLink("a&bcc=x@y.z"), testing::EndsWith("&body=My%20Body%0D%0Aa%26bcc%3Dx%40y.z"));
+    EXPECT_THAT(BuildUpdateScreen::ReportLink("a&bcc=x@y.z"),
+                testing::EndsWith("&body=My%20Body%0D%0Aa%26bcc%3Dx%40y.z"));
 }
 
 }  // namespace

@@ -77,12 +77,15 @@ void WatchAdScreen::OpenInventoryBoostScreen() {
     GivePowerup(AdIndex::kStockGift);
 }
 
-void WatchAdScreen::OnFinishedOstrelWatchAd(const CEventPlayer_FinishedOstrelWatchAd& event) { GivePowerup(event.m_AdIndex); }
+void WatchAdScreen::OnFinishedOstrelWatchAd(const CEventPlayer_FinishedOstrelWatchAd& event) {
+    GivePowerup(event.m_AdIndex);
+}
 
 void WatchAdScreen::GivePowerup(int index) {
     // The cooldown reads the boost's count before this use raises it.
     OnCloseWatchAdScreen(index);
-    CPlayerData::m_DailyBoostPowerupActivated = Clamp(CPlayerData::m_DailyBoostPowerupActivated + kUseStep, 0, kMostUse);
+    CPlayerData::m_DailyBoostPowerupActivated =
+        Clamp(CPlayerData::m_DailyBoostPowerupActivated + kUseStep, 0, kMostUse);
     if (auto& uses = CPlayerData::m_DailyBoostPowerupActivatedList; index >= 0 && index < std::ssize(uses)) {
         uses[index] = Clamp(uses[index] + kBoostUseStep, 0, kMostBoostUse);
     }
@@ -111,7 +114,8 @@ void WatchAdScreen::Grant(int index) {
             break;
         case AdIndex::kStockGift:
             InventoryBase::AddStock(m_InventoryBoostItemType, m_InventoryBoostItemCount);
-            CEventManager::QueueEvent(CEventPlayer_ShowStockItemGained(m_InventoryBoostItemType, m_InventoryBoostItemCount));
+            CEventManager::QueueEvent(
+                CEventPlayer_ShowStockItemGained(m_InventoryBoostItemType, m_InventoryBoostItemCount));
             break;
     }
 }

@@ -19,7 +19,8 @@ constexpr int kPointsWorthSending = 100;
 int ShownPoints() { return ToInt(double{1} * CPlayerData::m_GlobalPoint + CPlayerData::m_GlobalPointCached); }
 
 void SendPointsAbove(int threshold) {
-    if (CPlayerData::m_GlobalPointCached > threshold) BackendLogin::Server_AddGlobalPoint(CPlayerData::m_GlobalPointCached);
+    if (CPlayerData::m_GlobalPointCached > threshold)
+        BackendLogin::Server_AddGlobalPoint(CPlayerData::m_GlobalPointCached);
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ void LeaderboardScreen::GetLeaderboardSuccess(const CBackendEvent_GetLeaderboard
 
 void LeaderboardScreen::ArrangeUI() {
     const std::string& ownId = BackendLogin::m_PlayerBackendID;
-    const auto entries = MergePlayer(m_LeaderboardDataList, {kNoRank, ShownPoints(), CPlayerData::GetPlayerName(), ownId});
+    const auto entries =
+        MergePlayer(m_LeaderboardDataList, {kNoRank, ShownPoints(), CPlayerData::GetPlayerName(), ownId});
     ReturnRowsToPool();
     for (std::size_t i = 0; i < std::min(entries.size(), m_LeaderboardUIList.size()); ++i) {
         const LeaderboardData& entry = entries[i];

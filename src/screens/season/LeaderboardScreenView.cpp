@@ -17,7 +17,7 @@ void PrizeTable(Parent parent) {
         auto row = Inset(Row(table, {.gap = 12, .padding = {12, 6, 24, 6}}));
         Icon(row, LeaderboardUI::BadgeSprite(first - 1), 84);
         Label(row).OneLine().AlignLeft().Grow()->SetText(first == last ? fmt::format("#{}", last)
-                                                                      : fmt::format("#{}-{}", first, last));
+                                                                       : fmt::format("#{}-{}", first, last));
         Price(row, Currency::Gems, Surface::Panel, TextStyle::Body)->Set(std::to_string(gems));
         first = last + 1;
     }

@@ -54,8 +54,9 @@ void MonthlyLeaderboardRewardScreen::OnPressCollect() {
 }
 
 void MonthlyLeaderboardRewardScreen::SendClaim() {
-    BackendLogin::Server_ValidateMonthlyReward(m_Ranking, m_LeaderboardVersion + 1,
-                                               {this, [this](const auto& answer) { ValidateMonthlyRewardCallback(answer); }});
+    BackendLogin::Server_ValidateMonthlyReward(
+        m_Ranking, m_LeaderboardVersion + 1,
+        {this, [this](const auto& answer) { ValidateMonthlyRewardCallback(answer); }});
 }
 
 void MonthlyLeaderboardRewardScreen::ValidateMonthlyRewardCallback(
@@ -94,7 +95,8 @@ void MonthlyLeaderboardRewardScreen::CloseScreen() {
 }
 
 void MonthlyLeaderboardRewardScreen::ShowGroup(const Node* group) {
-    for (Node* other : {m_Top100ScreenGrp, m_NotTop100ScreenGrp, m_NewSeasonScreenGrp}) other->SetActive(other == group);
+    for (Node* other : {m_Top100ScreenGrp, m_NotTop100ScreenGrp, m_NewSeasonScreenGrp})
+        other->SetActive(other == group);
     if (!group) return m_Hold.Release();
     m_Hold.Take();
     SoundManager::GenericMenuOpen();

@@ -48,7 +48,8 @@ void MonthlyLeaderboardRewardScreen::BuildCardView(Node& layer) {
     auto column = Column(view, {.align = Align::Center});
     m_ViewCard = Make<CardUI>(Spotlight(column, 1260), "Card", 780.f);
     auto type = Label(column, "Champion Card"_t, TextStyle::Title).Outlined(Palette::Coins);
-    m_FoilTextAnim = &type.GetNode().Add<Animation>(AnimationClip("FoilText").Scale("", {{0, 0}, {0.35f, 1, Ease::OutBack}}));
+    m_FoilTextAnim =
+        &type.GetNode().Add<Animation>(AnimationClip("FoilText").Scale("", {{0, 0}, {0.35f, 1, Ease::OutBack}}));
 }
 
 }  // namespace mg

@@ -19,7 +19,8 @@ std::vector<LeaderboardData> MergePlayer(std::vector<LeaderboardData> page, Lead
         if (own->statValue == player.statValue) return page;
         page.erase(own);
     }
-    const auto place = std::ranges::find_if(page, [&](const auto& entry) { return entry.statValue <= player.statValue; });
+    const auto place =
+        std::ranges::find_if(page, [&](const auto& entry) { return entry.statValue <= player.statValue; });
     if (place - page.begin() < kRankedPlaces) page.insert(place, std::move(player));
     for (int position = 0; LeaderboardData & entry : page) entry.position = position++;
     return page;

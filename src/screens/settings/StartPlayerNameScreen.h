@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/ui/ShopHold.h"
 #include "core/events/CSingleton.h"
+#include "core/ui/ShopHold.h"
 
 namespace mg {
 
