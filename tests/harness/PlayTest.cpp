@@ -9,6 +9,7 @@
 #include "drive/Script.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Paths.h"
+#include "harness/PreparedShop.h"
 
 namespace mg {
 namespace {
@@ -61,6 +62,7 @@ void PlayTest::Boot(const nlohmann::json& settings) {
 void PlayTest::Start(const nlohmann::json& settings) {
     Boot(settings);
     m_Driver->Ready();
+    DismissBriefReport(*m_Driver);
 }
 
 nlohmann::json PlayTest::Play(const std::string& script) {

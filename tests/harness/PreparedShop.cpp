@@ -10,6 +10,7 @@
 #include "drive/Driver.h"
 #include "engine/scene/Scene.h"
 #include "server/Server.h"
+#include "shop/offline/OfflineReportScreen.h"
 #include "shop/placement/FloorGrid.h"
 
 namespace mg {
@@ -185,6 +186,15 @@ void RebuildShop(drive::Driver& driver) {
     }
     CGameManager::RestartGame();
     driver.Ready();
+    DismissBriefReport(driver);
+}
+
+void DismissBriefReport(drive::Driver& driver) {
+    auto* report = Scene::FindFirst<OfflineReportScreen>();
+    if (!report->m_IsScreenOpen || report->GetReport().timePassed >= 60) return;
+    report->OnPressClaim();
+    // The floor ignores taps for a moment after a screen closes.
+    driver.Wait(0.2f);
 }
 
 void PrepareShop(drive::Driver& driver, ShopSize size) {

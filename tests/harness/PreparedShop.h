@@ -30,4 +30,7 @@ void RebuildShop(drive::Driver& driver);
 // Both, in a game that has started.
 void PrepareShop(drive::Driver& driver, ShopSize size);
 
+// Every start after the tutorial opens the time-away report. This claims one that covers less than a minute.
+void DismissBriefReport(drive::Driver& driver);
+
 }  // namespace mg

@@ -65,7 +65,7 @@ void OfflineReportScreen::OnCloseScreen() {
     if (!m_IsScreenOpen) return;
     GenericSliderScreen::OnCloseScreen();
     GameInstance::m_CanAutoRestock = GameInstance::m_CanAutoFillShelf = true;
-    if (!m_Report.totalEarning.IsLessThanOrEqualZero() && Port<CurrencyBurst>::IsBound()) {
+    if (!m_Report.totalEarning.IsLessThanOrEqualZero()) {
         Port<CurrencyBurst>::Get().StartSpawn(ECurrencyType::Gold, kCoinsInBurst, false, true);
     }
     GameInstance::m_StopCoinGemTextLerp = false;

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/player/CPlayerData.h"
+#include "core/player/GameInstance.h"
 #include "harness/PlayTest.h"
 #include "harness/PreparedShop.h"
 #include "shop/customers/CustomerManager.h"
@@ -19,6 +20,13 @@ protected:
         FillPlayerState(size);
         adjust();
         RebuildShop(*m_Driver);
+        // The restart counts as a short absence, which has already brought customers and sales.
+        const bool canSpawn = std::exchange(GameInstance::m_CanSpawnCustomer, false);
+        Customers().OnEditModeEnter();
+        Customers().OnEditModeExit();
+        GameInstance::m_CanSpawnCustomer = canSpawn;
+        CPlayerData::m_TotalCustomerCount = 0;
+        std::ranges::fill(CPlayerData::m_CumulativeStockSoldList, 0);
     }
 
     static CustomerManager& Customers() { return *CustomerManager::Instance(); }
