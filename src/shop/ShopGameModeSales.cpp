@@ -46,7 +46,7 @@ BigNumberValue ShopGameMode::ItemSold(int shelfArrayIndex, EItemType itemType, i
 
     InventoryBase::ShelfRemoveItem(shelfArrayIndex, itemType, amount);
     EvaluateAddCardPack(itemType, amount);
-    if (Port<ShelfRefill>::IsBound()) Port<ShelfRefill>::Get().OnItemSold(shelfArrayIndex, itemType, amount);
+    Port<ShelfRefill>::Get().OnItemSold(shelfArrayIndex, itemType, amount);
     PlaceObjectManager::GetPlacedObject(shelfArrayIndex)->UpdateCapacityUI();
     return earning;
 }

@@ -30,17 +30,15 @@ void ShopGameMode::OpenShelfRefillScreen(int shelfArrayIndex) {
 }
 
 void ShopGameMode::OnShelfUpgradeComplete(int shelfArrayIndex, int level) {
-    if (Port<ShelfRefill>::IsBound()) Port<ShelfRefill>::Get().OnShelfUpgradeComplete(shelfArrayIndex, level);
+    Port<ShelfRefill>::Get().OnShelfUpgradeComplete(shelfArrayIndex, level);
 }
 
-void ShopGameMode::OnRefreshNeighbourNode() {
-    if (Port<ShelfRefill>::IsBound()) Port<ShelfRefill>::Get().ResetNextObjectListSequence();
-}
+void ShopGameMode::OnRefreshNeighbourNode() { Port<ShelfRefill>::Get().ResetNextObjectListSequence(); }
 
 void ShopGameMode::OpenRestockScreen(int arrayIndex) { Port<RestockOrders>::Get().OpenRestockScreen(arrayIndex); }
 
 void ShopGameMode::OnRestockerUpgradeComplete(int arrayIndex, int level) {
-    if (Port<RestockOrders>::IsBound()) Port<RestockOrders>::Get().OnRestockerUpgradeComplete(arrayIndex, level);
+    Port<RestockOrders>::Get().OnRestockerUpgradeComplete(arrayIndex, level);
 }
 
 void ShopGameMode::OpenShopScreenAndHighlightItem(EShopItem shopItem, bool instantSnapToPos) {

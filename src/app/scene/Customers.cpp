@@ -15,6 +15,7 @@ void AddCustomers(SceneParts& scene) {
 
     auto& customers = scene.world.Spawn<CustomerManager>("CustomerManager");
     customers.m_Panel = kit::Make<AttractPanel>(scene.shopPage->m_AttractPlace, "AttractPanel", customers);
+    customers.m_Panel->m_MegaBlastBtn->SetParent(*scene.shopPage->m_BoostButtonsPlace);
     Port<CustomerTimeAway>::Bind(customers);
 
     scene.interface.Spawn<CustomerBuyPopupUIManager>("CustomerBuyPopups");

@@ -96,7 +96,9 @@ void CurrencyManager::UpdateCoinText() {
 
 void CurrencyManager::Add(CountingCounter& counter, int value, bool noLerp) const {
     counter.final = ToInt(double(counter.final) + value);
-    counter.lerpAmount = noLerp ? 0 : (counter.final - counter.current) / m_MaxLerpTime + (value > 0 ? 1 : -1);
+    // The step goes by the distance and not by the change: after a spend during a count-up they differ in sign.
+    const int distance = counter.final - counter.current;
+    counter.lerpAmount = noLerp ? 0 : distance / m_MaxLerpTime + (distance > 0 ? 1 : -1);
     if (!noLerp) return;
     Set(counter, counter.final);
     AnnounceJump(counter);
@@ -113,10 +115,7 @@ void CurrencyManager::StepCount(CountingCounter& counter) {
     counter.current += counter.lerpAmount;
     if (counter.lerpAmount > 0) counter.setEnableSound(true);
 
-    // A spend during a count-up, or the reverse, can leave a step that leads away from the total and would never end.
-    const int left = counter.final - counter.current;
-    const bool leadsAway = (left > 0) != (counter.lerpAmount > 0);
-    if (leadsAway || std::abs(counter.lerpAmount) >= std::abs(left)) {
+    if (std::abs(counter.lerpAmount) >= std::abs(counter.final - counter.current)) {
         counter.lerpAmount = 0;
         counter.current = counter.final;
         counter.setEnableSound(false);
@@ -160,8 +159,11 @@ void CurrencyManager::ShowBuilderButton(bool canHire) {
 }
 
 void CurrencyManager::OnPressPlusBtn(PlusButton index) {
-    // The bar lies over every screen and page, so it first clears the way to where it leads.
+    // The bar lies over every screen and page, so it first clears the way, unless the player is being led elsewhere.
+    if (!CPlayerData::m_HasFinishedTutorial || GameInstance::m_UnlockShopRoomMode) return;
     ShopHold::DismissAll();
+    if (!GameInstance::m_CanDragMainMenuSlider) return;
+
     if (index != PlusButton::Builder) {
         const EShopItem offer = index == PlusButton::Fame ? EShopItem::FoilBasicPack : EShopItem::Gold1;
         return ShopGameMode::OpenShopScreenAndHighlightItem(offer, false);

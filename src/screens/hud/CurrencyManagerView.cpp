@@ -18,7 +18,7 @@ struct Gauge {
 // A capsule with a picture on its left end. `share` is its part of the bar's width.
 Gauge AddGauge(Parent bar, std::string name, std::string_view sprite, Color rim, float share) {
     auto cell = Stack(bar).Grow(share).Height(kMinPressable).Named(std::move(name));
-    auto capsule = Shape(cell, Palette::Text.WithAlpha(0.9f), kRound).At(Anchor::Fill, {24, 21, 0, 21});
+    auto capsule = Shape(cell, Palette::Text, kRound).At(Anchor::Fill, {24, 21, 0, 21});
     capsule->m_Shape->borderWidth = 4;
     capsule->m_Shape->borderColor = rim;
     auto text = Label(cell).FontSize(40).Tint(kWhite).OneLine().At(Anchor::Fill, {96, 27, 18, 27}).Named("Amount");
@@ -46,7 +46,7 @@ Box Fading(const Gauge& gauge) {
 
 void CurrencyManager::Build() {
     auto area = SafeArea(Layer(GetNode(), UILayer::Currency));
-    auto bar = Row(area, {.gap = 12, .padding = {18, 0, 24, 0}}).At(Anchor::TopEdge).Height(kTopBarHeight);
+    auto bar = Row(area, {.gap = 18, .padding = {18, 0}}).At(Anchor::TopEdge).Height(kTopBarHeight);
     const auto bind = [](Counter& counter, const Gauge& gauge) {
         counter.icon = gauge.icon;
         counter.text = gauge.text;

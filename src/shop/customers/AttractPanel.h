@@ -1,7 +1,7 @@
 #pragma once
 
 // The customer manager's controls on the shop page: the attract button with the time to the next customer and the
-// head count, and above it the mega blast button.
+// head count, and the mega blast button.
 
 #include "engine/scene/Node.h"
 

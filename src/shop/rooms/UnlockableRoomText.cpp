@@ -9,6 +9,8 @@ namespace mg {
 namespace {
 
 constexpr int kHighestNamedLevel = 100;
+// Rooms are chosen with the camera far out.
+constexpr float kInvitingScale = 1.35f;
 
 const auto kBob = AnimationClip("Bob").Position("", {{0, 0}, {0.4f, {0, 42, 0}}, {0.8f, 0}}).Loop();
 
@@ -29,6 +31,7 @@ void UnlockableRoomText::Build() {
 
 void UnlockableRoomText::ShowUnlockRoomText(bool canUnlockNewRoom) {
     ShowArrowIndicator(false);
+    GetNode().SetLocalScale(canUnlockNewRoom ? kInvitingScale : 1);
     m_Icon->m_Sprite = Sprites::Get(canUnlockNewRoom ? "icons/door" : "icons/lock");
     m_Plate->m_Color = canUnlockNewRoom ? kit::Palette::Confirm : kit::Palette::Smoke;
     if (canUnlockNewRoom) return m_Text->SetText("Tap to unlock room"_t);

@@ -1,0 +1,88 @@
+#include "core/player/GameInstance.h"
+#include "shop/placement/FloorTest.h"
+#include "shop/rooms/UnlockableRoomManager.h"
+
+namespace mg {
+namespace {
+
+using testing::ElementsAre;
+using Rooms = UnlockableRoomManager;
+
+class RoomsTest : public FloorTest {
+protected:
+    static std::vector<int> OpenRooms() {
+        std::vector<int> indices;
+        for (const UnlockableRoom* room : Rooms::GetUnlockedRoomList()) indices.push_back(room->m_SequenceIndex);
+        return indices;
+    }
+
+    static std::set<int> EntranceColumns() {
+        std::set<int> columns;
+        for (int draw = 0; draw < 200; ++draw)
+            columns.insert(Rooms::GetRandomUnlockedFrontRoom()->GetRandomEntranceCoord().x);
+        return columns;
+    }
+
+    void RaiseMainCounter(int levels) {
+        InventoryBase::UpgradeShelfLevel(levels, kCounter, EPlacedObjectIndex::MainCounter);
+        Rooms::Instance()->Init();
+    }
+};
+
+TEST_F(RoomsTest, ALevelOpensOneRoomNextToAnOpenOne) {
+    Open();
+    EXPECT_EQ(Rooms::FindRoomUsingCoord(39, 39)->m_SequenceIndex, 3);
+    EXPECT_EQ(Rooms::FindRoomUsingCoord(9, 0)->m_SequenceIndex, 12);
+    EXPECT_EQ(Rooms::FindRoomUsingCoord(40, 0), nullptr);
+    EXPECT_TRUE(Shows("Main Counter level 2 required"));
+
+    RaiseMainCounter(1);
+    EXPECT_TRUE(Shows("Tap to unlock room"));
+    Play("tap Room_4");
+    EXPECT_THAT(OpenRooms(), ElementsAre(0)) << "outside the room choice";
+
+    GameInstance::m_UnlockShopRoomMode = true;
+    Tap({28, 12});
+    EXPECT_THAT(OpenRooms(), ElementsAre(0)) << "a room that touches only at a corner";
+    Play("tap Room_4");
+    EXPECT_THAT(OpenRooms(), ElementsAre(0, 4));
+    EXPECT_TRUE(CPlayerData::m_IsRoomUnlocked[4]);
+    EXPECT_THAT(EntranceColumns(), testing::IsSupersetOf({23, 24, 25, 26}));
+
+    Rooms::CheckRoomTap(35, 15);
+    EXPECT_THAT(OpenRooms(), ElementsAre(0, 4)) << "a second room for one level";
+}
+
+TEST_F(RoomsTest, FollowsPlayerStateThatIsReplaced) {
+    Open([] {}, ShopSize::Middling);
+    EXPECT_EQ(OpenRooms().size(), 8u);
+    PrepareShop(*m_Driver, ShopSize::Small);
+    EXPECT_THAT(OpenRooms(), ElementsAre(0));
+}
+
+TEST_F(RoomsTest, AnObjectInTheDoorwayTakesThoseEntrancesAway) {
+    Open();
+    EXPECT_THAT(EntranceColumns(), ElementsAre(33, 34, 35, 36));
+
+    Manager().ForceSelectPlacedObject(&Object(kShelf));
+    DragPreviewTo({35, 0});
+    ASSERT_EQ(SavedCell(kShelf), Cell(35, 0));
+    EXPECT_THAT(EntranceColumns(), ElementsAre(33, 34));
+}
+
+TEST_F(RoomsTest, InSequenceTheLevelDecidesAndTheLastRoomIsTheEnd) {
+    Open();
+    Rooms& rooms = *Rooms::Instance();
+    EXPECT_FALSE(rooms.CheckAutoUnlockRoom());
+    rooms.m_UnlockMethodIndex = RoomUnlockMethod::InSequence;
+    RaiseMainCounter(2);
+    EXPECT_THAT(OpenRooms(), ElementsAre(0, 1, 2));
+
+    InventoryBase::UpgradeShelfLevel(17, kCounter, EPlacedObjectIndex::MainCounter);
+    int opened = 0;
+    while (rooms.CheckAutoUnlockRoom()) ++opened;
+    EXPECT_EQ(opened, 13);
+}
+
+}  // namespace
+}  // namespace mg
