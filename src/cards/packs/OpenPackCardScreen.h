@@ -17,7 +17,6 @@ class CardGrid;
 class FameTally;
 class PackStage;
 class PrizeCard;
-class UIImage;
 class UIText;
 struct CEventPlayer_CustomCallAddCardPack;
 struct CEventPlayer_FinishedOstrelWatchAd;
@@ -57,6 +56,7 @@ private:
     void RecordCards();
     void OpenSinglePackScreen();
     void OpenMultiPackScreen(int openAmount);
+    void ShowScreenGroup();
 
     void TearPack();
     void TurnCard();
@@ -69,15 +69,14 @@ private:
     void ViewCard(int index);
 
     Node* m_ScreenGrp = nullptr;
-    UIImage* m_Backdrop = nullptr;
     Animation* m_GlowFadeIn = nullptr;
     Node* m_DimensionCardGlow = nullptr;
+    UIText* m_PackNameText = nullptr;
     PackStage* m_Stage = nullptr;
     Node* m_ResultGrp = nullptr;
     Node* m_AllEnterCardGrp = nullptr;
     std::vector<PrizeCard*> m_AllEnterCardList;
     CardGrid* m_Grid = nullptr;
-    Node* m_MultiPackViewCardBlocker = nullptr;
     FameTally* m_Fame = nullptr;
     CardCloseUp* m_ViewCardScreenGroup = nullptr;
     Node* m_SkipAllBtn = nullptr;

@@ -21,6 +21,8 @@ struct CEventPlayer_OnPressBackButton;
 
 class OpenPackScreen final : public CSingleton<OpenPackScreen>, public PackCounter {
 public:
+    static constexpr int kMostPacksAtOnce = 10;
+
     // Closes the list when it is open.
     void OpenScreen();
     void CloseScreen();
