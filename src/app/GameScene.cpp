@@ -22,6 +22,7 @@ void BuildGameScene(Node& root) {
     AddCurrencyScreens(scene);
     AddCards(scene);
     AddSeasonScreens(scene);
+    AddPackScreens(scene);
     AddSettingsScreens(scene);
     AddSessionScreens(scene);
 }

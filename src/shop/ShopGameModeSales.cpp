@@ -55,7 +55,7 @@ void ShopGameMode::ItemSoldOffline(EItemType itemType, int amount) { EvaluateAdd
 
 void ShopGameMode::EvaluateAddCardPack(EItemType itemType, int amount) {
     CountTowardsPacks(itemType, amount);
-    if (Port<PackCounter>::IsBound()) Port<PackCounter>::Get().EvaluateCardPackAmountUI();
+    Port<PackCounter>::Get().EvaluateCardPackAmountUI();
     CountTowardsPoints(itemType, amount);
 }
 

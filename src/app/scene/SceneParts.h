@@ -44,6 +44,7 @@ void AddShopHub(SceneParts& scene);
 void AddCurrencyScreens(SceneParts& scene);
 void AddCards(SceneParts& scene);
 void AddSeasonScreens(SceneParts& scene);
+void AddPackScreens(SceneParts& scene);
 void AddSettingsScreens(SceneParts& scene);
 void AddSessionScreens(SceneParts& scene);
 
