@@ -22,6 +22,7 @@ void AddPackScreens(SceneParts& scene) {
     Port<PackCounter>::Bind(list);
     Port<StarStream>::Bind(scene.root.Spawn<InterfaceStarStream>("StarStream"));
 
+    list.AddBadgeTo(*scene.interface.FindDescendant("CardsTab"));
     if (Node* button = scene.Page(MenuPage::Cards).FindDescendant("PackListButton")) {
         button->Get<UIButton>()->m_OnClick = [&list] { list.OpenScreen(); };
         list.AddBadgeTo(*button);

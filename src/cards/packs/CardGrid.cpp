@@ -89,7 +89,7 @@ std::optional<int> CardGrid::IndexAt(Vec2 pointer) const {
     const Vec3 origin = m_TestPos->Position();
     const int column = ColumnAt((pointer.x - origin.x) / (m_TestPos2->Position().x - origin.x));
     const int row = RowAt((pointer.y - origin.y) / (m_TestPosBtm->Position().y - origin.y));
-    Log::Info("indexX = {} indexY = {}", column, row);
+    Log::Message("indexX = {} indexY = {}", column, row);
     if (column < 0 || row < 0) return std::nullopt;
     return column + kColumns * row;
 }
