@@ -1,4 +1,5 @@
 #include "app/scene/SceneParts.h"
+#include "cards/album/CardsPage.h"
 #include "cards/packs/OpenPackCardScreen.h"
 #include "cards/packs/OpenPackScreen.h"
 #include "cards/ports/StarStream.h"
@@ -23,10 +24,9 @@ void AddPackScreens(SceneParts& scene) {
     Port<StarStream>::Bind(scene.root.Spawn<InterfaceStarStream>("StarStream"));
 
     list.AddBadgeTo(*scene.interface.FindDescendant("CardsTab"));
-    if (Node* button = scene.Page(MenuPage::Cards).FindDescendant("PackListButton")) {
-        button->Get<UIButton>()->m_OnClick = [&list] { list.OpenScreen(); };
-        list.AddBadgeTo(*button);
-    }
+    UIButton& button = *scene.Page(MenuPage::Cards).GetInChildren<CardsPage>()->m_PackListButton;
+    button.m_OnClick = [&list] { list.OpenScreen(); };
+    list.AddBadgeTo(button.GetNode());
 }
 
 }  // namespace mg

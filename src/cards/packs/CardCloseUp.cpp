@@ -24,9 +24,13 @@ void CardCloseUp::Build() {
 
     m_ViewCardTypeText = Make<CardTypeLabel>(column, "CardType", 0.f).Width(960);
     auto arrows = Row(column, {.gap = 24});
-    IconButton(arrows, "icons/left", ButtonStyle::Neutral, [this] { m_OnStep(true); }, 144).Named("PreviousCard");
+    IconButton(
+        arrows, "icons/left", ButtonStyle::Neutral, [this] { m_OnStep(true); }, 144)
+        .Named("PreviousCard");
     m_PositionText = Label(arrows, TextStyle::Heading).Outlined().OneLine().Width(264);
-    IconButton(arrows, "icons/right", ButtonStyle::Neutral, [this] { m_OnStep(false); }, 144).Named("NextCard");
+    IconButton(
+        arrows, "icons/right", ButtonStyle::Neutral, [this] { m_OnStep(false); }, 144)
+        .Named("NextCard");
     CloseButton(area, [this] { Close(); }).At(Anchor::TopRight, 48);
 }
 

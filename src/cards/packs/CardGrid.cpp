@@ -36,7 +36,8 @@ float CentreV(int row) { return kFirstRowV + row * kRowPitchV; }
 // A point on the board, for something to be centred on.
 Box PointAt(Parent board, float u, float v) {
     auto point = Stack(board).Size(0).At(Anchor::TopLeft);
-    point.GetNode().SetLocalPosition({(u + kLeftPackShift) * kMarkerSpan.x, (kFirstRowV - v) * kMarkerSpan.y - kRowHeight / 2, 0});
+    point.GetNode().SetLocalPosition(
+        {(u + kLeftPackShift) * kMarkerSpan.x, (kFirstRowV - v) * kMarkerSpan.y - kRowHeight / 2, 0});
     return point;
 }
 
@@ -62,7 +63,8 @@ void CardGrid::Build() {
     }
     for (int i = 0; i < kCapacity; ++i) {
         auto place = PointAt(board, CentreU(i % kColumns), CentreV(i / kColumns));
-        m_MultiOpenAllCardList.push_back(Make<PrizeCard>(place, fmt::format("GridCard{}", i), kCardWidth).At(Anchor::Center));
+        m_MultiOpenAllCardList.push_back(
+            Make<PrizeCard>(place, fmt::format("GridCard{}", i), kCardWidth).At(Anchor::Center));
     }
     m_MoreCardsText = Label(column, TextStyle::Heading).Outlined().OneLine();
 }

@@ -18,11 +18,15 @@ void SetShimmer(Node& text, float shimmer) {
 void CardTypeLabel::Build() {
     using namespace kit;
     m_Text = Label(GetNode(), TextStyle::Title).Outlined().OneLine();
-    m_FoilTextAnim = &m_Text->GetNode().Add<Animation>(
-        AnimationClip("NoFoilText").Scale("", {{0, 1}}),
-        AnimationClip("FoilText").Value("", SetShimmer, {{0, 0}, {0.6f, 1}, {1.2f, 0}}).Scale("", {{0, 1}, {0.6f, 1.05f}, {1.2f, 1}}).Loop());
-    m_CardTypeTextEnterAnim = &GetNode().Add<Animation>(
-        AnimationClip("Enter").Alpha("", {{m_Delay, 0}, {m_Delay + 0.1f, 1}}).Scale("", {{m_Delay, 0.5f}, {m_Delay + 0.3f, 1, Ease::OutBack}}));
+    m_FoilTextAnim = &m_Text->GetNode().Add<Animation>(AnimationClip("NoFoilText").Scale("", {{0, 1}}),
+                                                       AnimationClip("FoilText")
+                                                           .Value("", SetShimmer, {{0, 0}, {0.6f, 1}, {1.2f, 0}})
+                                                           .Scale("", {{0, 1}, {0.6f, 1.05f}, {1.2f, 1}})
+                                                           .Loop());
+    m_CardTypeTextEnterAnim =
+        &GetNode().Add<Animation>(AnimationClip("Enter")
+                                      .Alpha("", {{m_Delay, 0}, {m_Delay + 0.1f, 1}})
+                                      .Scale("", {{m_Delay, 0.5f}, {m_Delay + 0.3f, 1, Ease::OutBack}}));
 }
 
 void CardTypeLabel::Show(const CardData& card) {

@@ -16,8 +16,10 @@ void FameTally::Build() {
     Icon(row, "icons/right", 60);
     auto doubled = Row(row, {.gap = 12});
     Icon(doubled, "icons/fame", 96);
-    m_FameTotalDoubleText = Label(doubled).FontSize(84).Tint(Palette::Fame.Mixed(kWhite, 0.35f)).OneLine().Named("FameTotalDouble");
-    m_FinishAnim = &doubled.GetNode().Add<Animation>(AnimationClip("Finish").Scale("", {{0, 1}, {0.1f, 1.35f}, {0.4f, 1, Ease::OutBack}}));
+    m_FameTotalDoubleText =
+        Label(doubled).FontSize(84).Tint(Palette::Fame.Mixed(kWhite, 0.35f)).OneLine().Named("FameTotalDouble");
+    m_FinishAnim = &doubled.GetNode().Add<Animation>(
+        AnimationClip("Finish").Scale("", {{0, 1}, {0.1f, 1.35f}, {0.4f, 1, Ease::OutBack}}));
 }
 
 void FameTally::Reset() {

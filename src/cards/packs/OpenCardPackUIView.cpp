@@ -33,12 +33,21 @@ void OpenCardPackUI::Build() {
     }
 
     auto buttons = Row(tile, {.gap = 12});
-    m_OpenBtn = Button(buttons, "Open"_t, ButtonStyle::Confirm, [this] { OnPressOpenPack(); }).MinSize(kMinPressable, kMinPressable).Grow().Named("OpenButton");
-    m_Open10Btn = Button(buttons, ButtonStyle::Neutral, [this] { OnPressOpenPackMulti(); }).MinSize(kMinPressable, kMinPressable).Width(168).Named("OpenManyButton");
+    m_OpenBtn = Button(buttons, "Open"_t, ButtonStyle::Confirm, [this] { OnPressOpenPack(); })
+                    .MinSize(kMinPressable, kMinPressable)
+                    .Grow()
+                    .Named("OpenButton");
+    m_Open10Btn = Button(buttons, ButtonStyle::Neutral, [this] { OnPressOpenPackMulti(); })
+                      .MinSize(kMinPressable, kMinPressable)
+                      .Width(168)
+                      .Named("OpenManyButton");
     m_Open10Btn->m_Label->GetNode().SetActive(true);
 
     m_ArrowIndicator = Icon(picture, "icons/hint_arrow", 132).At(Anchor::BottomLeft).Named("Arrow").Hidden();
-    Tween::MoveY(*m_ArrowIndicator, 36, 0, {.seconds = 0.4f, .ease = Ease::InOutSine, .loops = TweenOptions::kEndless, .loopType = LoopType::Yoyo}).Play();
+    Tween::MoveY(
+        *m_ArrowIndicator, 36, 0,
+        {.seconds = 0.4f, .ease = Ease::InOutSine, .loops = TweenOptions::kEndless, .loopType = LoopType::Yoyo})
+        .Play();
 }
 
 }  // namespace mg

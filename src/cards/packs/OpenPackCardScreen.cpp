@@ -33,7 +33,9 @@ namespace {
 constexpr int kFamePerPoint = 10;
 
 float FoilBoost() {
-    return MagicItemManager::IsBoostActive(EMagicItem::MIFoil) ? MagicItemManager::GetBoostSpeedAmount(EMagicItem::MIFoil) : 0;
+    return MagicItemManager::IsBoostActive(EMagicItem::MIFoil)
+               ? MagicItemManager::GetBoostSpeedAmount(EMagicItem::MIFoil)
+               : 0;
 }
 
 }  // namespace
@@ -50,7 +52,9 @@ void OpenPackCardScreen::CustomCallAddCardPack(const CEventPlayer_CustomCallAddC
     OpenScreen(evt.m_PackTypeIndex, evt.m_MultiPackOpen, evt.m_OpenAmount, evt.m_IsFoilPack);
 }
 
-void OpenPackCardScreen::CPlayer_OnPressBackButton(const CEventPlayer_OnPressBackButton&) { m_ViewCardScreenGroup->Close(); }
+void OpenPackCardScreen::CPlayer_OnPressBackButton(const CEventPlayer_OnPressBackButton&) {
+    m_ViewCardScreenGroup->Close();
+}
 
 void OpenPackCardScreen::OpenScreen(int packTypeIndex, bool multiPackOpen, int openAmount, bool isFoilPack) {
     const auto packType = static_cast<ECollectionPackType>(packTypeIndex);
@@ -93,7 +97,8 @@ void OpenPackCardScreen::ResetScreen() {
     m_TapToContinueText->SetEnabled(!m_IsOpeningMultiPack);
     m_AllEnterCardGrp->SetActive(!m_IsOpeningMultiPack);
     m_Grid->GetNode().SetActive(m_IsOpeningMultiPack);
-    for (Node* hidden : {&m_GlowFadeIn->GetNode(), m_DimensionCardGlow, m_ResultGrp, m_WatchAdGrp, m_CannotWatchAdBtnGrp}) {
+    for (Node* hidden :
+         {&m_GlowFadeIn->GetNode(), m_DimensionCardGlow, m_ResultGrp, m_WatchAdGrp, m_CannotWatchAdBtnGrp}) {
         hidden->SetActive(false);
     }
     for (PrizeCard* view : m_AllEnterCardList) view->Hide();

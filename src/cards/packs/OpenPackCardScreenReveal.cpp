@@ -108,7 +108,8 @@ Routine OpenPackCardScreen::RevealGrid() {
         m_Grid->Deal(i, m_RolledCardDataList[i]);
         if (i % kCardsPerDealSound == 0) {
             const int step = i / kCardsPerDealSound;
-            SoundManager::PlayAudio("SFX_PackOpening2", kDealVolume + step * kDealVolumeStep, 1 + step * kDealPitchStep);
+            SoundManager::PlayAudio("SFX_PackOpening2", kDealVolume + step * kDealVolumeStep,
+                                    1 + step * kDealPitchStep);
         }
         co_await Seconds(kGridInterval);
     }

@@ -20,7 +20,8 @@ constexpr Color kStageLight = Color::Hex(0xB9A6FF, 0.3f);
 constexpr float kLayoutCardWidth = 396;
 
 const AnimationClip& GlowFadeIn() {
-    static const auto clip = AnimationClip("GlowFadeIn").Alpha("", {{0, 0}, {0.6f, 1}}).Scale("", {{0, 0.4f}, {0.8f, 1, Ease::OutCubic}});
+    static const auto clip =
+        AnimationClip("GlowFadeIn").Alpha("", {{0, 0}, {0.6f, 1}}).Scale("", {{0, 0.4f}, {0.8f, 1, Ease::OutCubic}});
     return clip;
 }
 
@@ -40,12 +41,14 @@ void OpenPackCardScreen::Build() {
     auto sky = Shape(screen, kNightSky).At(Anchor::Fill).BlocksPresses().Named("RevealTap");
     sky->m_Shape->bottomTint = kNightSkyFloor;
     sky.GetNode().Add<UIButton>().m_OnClick = [this] { OnPressButton(); };
-    m_GlowFadeIn = &reveal::Rays(screen, 2400, kStageLight).Hidden().GetNode().Add<Animation>(GlowFadeIn()).PlayOnEnable();
+    m_GlowFadeIn =
+        &reveal::Rays(screen, 2400, kStageLight).Hidden().GetNode().Add<Animation>(GlowFadeIn()).PlayOnEnable();
     reveal::Stardust(screen);
     m_DimensionCardGlow = reveal::FoilGlow(screen, 1500).Hidden();
 
     auto frame = Stack(SafeArea(screen)).At(Anchor::Across).Height(Canvas::kHeight);
-    m_PackNameText = Label(frame, TextStyle::Title).Outlined().OneLine().At(Anchor::TopEdge, {204, 48, 204, 0}).Height(120);
+    m_PackNameText =
+        Label(frame, TextStyle::Title).Outlined().OneLine().At(Anchor::TopEdge, {204, 48, 204, 0}).Height(120);
     m_Stage = Make<PackStage>(frame, "PackStage").At(Anchor::Fill);
 
     auto result = Group(frame).Named("Result");
@@ -73,12 +76,18 @@ void OpenPackCardScreen::Build() {
     Icon(waiting, "icons/refresh", 84).GetNode().Add<Spin>(360.f);
     m_WatchAdLoadingBtnGrp = waiting;
 
-    auto tapToContinue = Label(frame, "Tap to continue"_t, TextStyle::Heading).Outlined().OneLine().Named("TapToContinue");
+    auto tapToContinue =
+        Label(frame, "Tap to continue"_t, TextStyle::Heading).Outlined().OneLine().Named("TapToContinue");
     m_TapToContinueText = tapToContinue.At(Anchor::Bottom, 48);
     tapToContinue.GetNode().Add<Pulse>(0.04f);
-    m_SkipAllBtn = IconButton(frame, "icons/skip", ButtonStyle::Brand, [this] { OnPressSkipAllButton(); }).At(Anchor::TopRight, 48).Named("SkipAllButton");
+    m_SkipAllBtn = IconButton(frame, "icons/skip", ButtonStyle::Brand, [this] { OnPressSkipAllButton(); })
+                       .At(Anchor::TopRight, 48)
+                       .Named("SkipAllButton");
 
-    m_ViewCardScreenGroup = Make<CardCloseUp>(screen, "CardCloseUp", [this](bool isPrevious) { OnPressViewNextCard(isPrevious); }).At(Anchor::Fill).Hidden();
+    m_ViewCardScreenGroup =
+        Make<CardCloseUp>(screen, "CardCloseUp", [this](bool isPrevious) { OnPressViewNextCard(isPrevious); })
+            .At(Anchor::Fill)
+            .Hidden();
 }
 
 }  // namespace mg

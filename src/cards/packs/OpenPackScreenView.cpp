@@ -41,7 +41,8 @@ void OpenPackScreen::Build() {
 }
 
 void OpenPackScreen::AddBadgeTo(Node& button) {
-    static const auto wave = AnimationClip("Wave").Scale("", {{0, 1}, {0.2f, 1.25f}, {0.6f, 1, Ease::OutBounce}}).Lasting(1.4f).Loop();
+    static const auto wave =
+        AnimationClip("Wave").Scale("", {{0, 1}, {0.2f, 1.25f}, {0.6f, 1, Ease::OutBounce}}).Lasting(1.4f).Loop();
     auto badge = kit::Badge(button, kit::Palette::Danger);
     badge.holder.Named("PackBadge").MinSize(60, 60).At(Anchor::TopRight, -8).Hidden();
     m_Badges.push_back({badge.holder, &badge.holder.GetNode().Add<Animation>(wave), badge.text.FontSize(38)});

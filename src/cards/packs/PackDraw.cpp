@@ -129,9 +129,14 @@ std::vector<CardData> PackDraw::Draw(bool isFoilPack, float foilBoost) const {
 
 std::vector<CardData> PackDraw::TutorialPack() {
     const auto card = [](EMonsterType monster, ECardBorderType border, bool isFoil = false) {
-        return CardData{.expansionType = ECardExpansionType::Quellith, .monsterType = monster, .borderType = border, .isFoil = isFoil, .isNew = true};
+        return CardData{.expansionType = ECardExpansionType::Quellith,
+                        .monsterType = monster,
+                        .borderType = border,
+                        .isFoil = isFoil,
+                        .isNew = true};
     };
-    return {card(EMonsterType::PiggyA, ECardBorderType::Base), card(EMonsterType::StarfishA, ECardBorderType::FirstEdition),
+    return {card(EMonsterType::PiggyA, ECardBorderType::Base),
+            card(EMonsterType::StarfishA, ECardBorderType::FirstEdition),
             card(EMonsterType::BatA, ECardBorderType::Silver), card(EMonsterType::GolemA, ECardBorderType::Gold, true)};
 }
 

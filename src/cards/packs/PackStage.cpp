@@ -63,7 +63,8 @@ void PackStage::PlayFanfare(const CardData& card) {
     using enum reveal::Fanfare;
     const reveal::Fanfare fanfare = reveal::FanfareOf(card);
     if (fanfare >= Small) {
-        reveal::Recolor(*m_CardRays, reveal::LightOf(card).WithAlpha(fanfare == Small ? kFaintRaysAlpha : kBrightRaysAlpha));
+        reveal::Recolor(*m_CardRays,
+                        reveal::LightOf(card).WithAlpha(fanfare == Small ? kFaintRaysAlpha : kBrightRaysAlpha));
         m_CardRays->SetActive(true);
     }
     if (fanfare >= Big) {

@@ -26,7 +26,9 @@ Vec3 Roll(float degrees) { return {0, 0, degrees}; }
 
 AnimationClip PackDefaultAnim() {
     return AnimationClip("PackDefaultAnim")
-        .Rotation("Pack", {{0, 0}, {0.7f, 0}, {0.8f, Roll(4)}, {0.92f, Roll(-4)}, {1.04f, Roll(3)}, {1.16f, Roll(-2)}, {1.3f, 0}})
+        .Rotation(
+            "Pack",
+            {{0, 0}, {0.7f, 0}, {0.8f, Roll(4)}, {0.92f, Roll(-4)}, {1.04f, Roll(3)}, {1.16f, Roll(-2)}, {1.3f, 0}})
         .Scale("Pack", {{0, 1}, {0.6f, 1}, {0.72f, {1.05f, 0.96f, 1}}, {0.9f, {0.99f, 1.05f, 1}}, {1.3f, 1}})
         .Position("Pack", {{0, 0}, {0.9f, {0, 24, 0}}, {1.8f, 0}})
         .Position("Pack/Body/Top", {{0, 0}})
@@ -50,7 +52,8 @@ AnimationClip PackOpenAnim(CardOpeningVFX* vfx) {
         .Alpha("Pile", {{0, 0}, {0.2f, 1, Ease::Step}})
         .Position("Pile", {{0, {0, -50, 0}}, {0.35f, {0, -50, 0}}, {0.7f, {0, 200, 0}, Ease::OutCubic}, {1.05f, 0}})
         .Scale("Pile", {{0, 0.66f}, {0.72f, 0.66f}, {1.1f, 1, Ease::OutBack}})
-        .Value("", [vfx](Node&, float share) { vfx->UpdateTrailNormalValue(share); }, {{0, 0}, {kTornAt, 1, Ease::Linear}})
+        .Value("", [vfx](Node&, float share) { vfx->UpdateTrailNormalValue(share); },
+               {{0, 0}, {kTornAt, 1, Ease::Linear}})
         .Event(0, [vfx] { vfx->SetTrailVFXVisibility(true); })
         .Event(kTornAt, [vfx] {
             vfx->HideTrailVFX();
@@ -62,14 +65,23 @@ AnimationClip PackOpenAnim(CardOpeningVFX* vfx) {
 void SetFaceUp(Node& card, float faceUp) { card.Get<CardUI>()->SetIsUnlocked(faceUp > 0); }
 
 AnimationClip CardDefaultAnim(float tilt) {
-    return AnimationClip("CardDefaultAnim").Position("", {{0, 0}}).Rotation("", {{0, Roll(tilt)}}).Scale("", {{0, 1}}).Alpha("", {{0, 1}}).Value("Card", SetFaceUp, {{0, 0}});
+    return AnimationClip("CardDefaultAnim")
+        .Position("", {{0, 0}})
+        .Rotation("", {{0, Roll(tilt)}})
+        .Scale("", {{0, 1}})
+        .Alpha("", {{0, 1}})
+        .Value("Card", SetFaceUp, {{0, 0}});
 }
 
 AnimationClip CardFlipAnim(float tilt) {
     return AnimationClip("CardFlipAnim")
         .Rotation("", {{0, Roll(tilt)}, {kFaceShowsAt, Roll(4)}, {0.6f, 0, Ease::OutBack}})
         .Position("", {{0, 0}, {kFaceShowsAt, {0, 72, 0}}, {0.6f, 0}})
-        .Scale("", {{0, 1}, {0.08f, 1.05f}, {kFaceShowsAt, {0.01f, 1.14f, 1}, Ease::InQuad}, {0.42f, 1.16f, Ease::OutQuad}, {0.66f, 1.04f}})
+        .Scale("", {{0, 1},
+                    {0.08f, 1.05f},
+                    {kFaceShowsAt, {0.01f, 1.14f, 1}, Ease::InQuad},
+                    {0.42f, 1.16f, Ease::OutQuad},
+                    {0.66f, 1.04f}})
         .Value("Card", SetFaceUp, {{0, 0}, {kFaceShowsAt, 1, Ease::Step}});
 }
 
@@ -83,11 +95,15 @@ AnimationClip CardExitAnim() {
 }
 
 AnimationClip StampAnim() {
-    return AnimationClip("Stamp").Alpha("", {{0.36f, 0}, {0.42f, 1}}).Scale("", {{0.36f, 3}, {kStampedAt, 0.9f, Ease::InQuad}, {0.7f, 1, Ease::OutBack}});
+    return AnimationClip("Stamp")
+        .Alpha("", {{0.36f, 0}, {0.42f, 1}})
+        .Scale("", {{0.36f, 3}, {kStampedAt, 0.9f, Ease::InQuad}, {0.7f, 1, Ease::OutBack}});
 }
 
 AnimationClip ShakeAnim() {
-    return AnimationClip("Shake").Position("", {{0, 0}, {0.04f, {22, -14, 0}}, {0.1f, {-20, 12, 0}}, {0.16f, {14, 10, 0}}, {0.22f, {-8, -6, 0}}, {0.3f, 0}});
+    return AnimationClip("Shake").Position(
+        "",
+        {{0, 0}, {0.04f, {22, -14, 0}}, {0.1f, {-20, 12, 0}}, {0.16f, {14, 10, 0}}, {0.22f, {-8, -6, 0}}, {0.3f, 0}});
 }
 
 Node* Marker(Parent parent, Vec3 position) {
@@ -117,9 +133,11 @@ void PackStage::Build() {
     m_OpeningVFX->m_NewCardExplosionVFX = reveal::Explosion(corner, 26, Palette::Fame).Hidden();
     m_OpeningVFX->m_NewCardExplosionVFX->SetLocalScale(0.45f);
     m_NewCardGrp = reveal::NewBadge(corner, 84).Tilted(-12).Hidden();
-    m_NewCardGrp->Add<Animation>(StampAnim().Event(kStampedAt, [this] { m_OpeningVFX->PlayNewCardVFX(); })).PlayOnEnable();
+    m_NewCardGrp->Add<Animation>(StampAnim().Event(kStampedAt, [this] { m_OpeningVFX->PlayNewCardVFX(); }))
+        .PlayOnEnable();
 
-    m_CardTypeText = Make<CardTypeLabel>(stage, "CardType", kFaceShowsAt).At(Anchor::BottomEdge, {48, 0, 48, 228}).Hidden();
+    m_CardTypeText =
+        Make<CardTypeLabel>(stage, "CardType", kFaceShowsAt).At(Anchor::BottomEdge, {48, 0, 48, 228}).Hidden();
     m_Confetti = reveal::Confetti(stage).Hidden();
 
     auto hint = Column(stage, {.align = Align::Center}).At(Anchor::Bottom, 228).Named("TapHint");
@@ -134,9 +152,11 @@ void PackStage::BuildPile(Node& pile) {
         // The first card lies on top.
         holder.GetNode().SetSiblingIndex(0);
         CardUI* card = Make<CardUI>(holder, "Card", kCardWidth);
-        const auto flip = CardFlipAnim(kPileTilts[i]).Event(kFaceShowsAt, [this, card] { PlayFanfare(card->GetCardData()); });
+        const auto flip =
+            CardFlipAnim(kPileTilts[i]).Event(kFaceShowsAt, [this, card] { PlayFanfare(card->GetCardData()); });
         m_CardList.push_back(card);
-        m_CardAnimList.push_back(&holder.GetNode().Add<Animation>(CardDefaultAnim(kPileTilts[i]), flip, CardExitAnim()));
+        m_CardAnimList.push_back(
+            &holder.GetNode().Add<Animation>(CardDefaultAnim(kPileTilts[i]), flip, CardExitAnim()));
     }
 }
 
@@ -152,7 +172,8 @@ void PackStage::BuildPack(Node& pack) {
     reveal::Glow(body, 1500, Palette::Coins.WithAlpha(0.4f)).GetNode().SetSiblingIndex(0);
 
     auto sheen = Icon(whole, "cards/pack/outline", 0).Size(kPackWidth, kPackHeight).Tint(kWhite.WithAlpha(0.5f));
-    sheen->m_Material = std::make_shared<UIMaterial>(UIMaterial{.texture = Sprites::Get("cards/reveal/sheen"), .speed = {0.3f, 0.1f}, .additive = true});
+    sheen->m_Material = std::make_shared<UIMaterial>(
+        UIMaterial{.texture = Sprites::Get("cards/reveal/sheen"), .speed = {0.3f, 0.1f}, .additive = true});
     m_FoilList = {sheen, reveal::Glitter(whole, {kPackWidth, kPackHeight})};
 }
 

@@ -12,9 +12,9 @@ constexpr float kSmallestBadgeFont = 30;
 
 const AnimationClip& Landing() {
     static const auto clip = AnimationClip("Landing")
-        .Alpha("", {{0, 0}, {0.08f, 1}})
-        .Scale("", {{0, 1.7f}, {0.16f, 0.94f, Ease::InQuad}, {0.3f, 1, Ease::OutBack}})
-        .Rotation("", {{0, {0, 0, 12}}, {0.2f, 0}});
+                                 .Alpha("", {{0, 0}, {0.08f, 1}})
+                                 .Scale("", {{0, 1.7f}, {0.16f, 0.94f, Ease::InQuad}, {0.3f, 1, Ease::OutBack}})
+                                 .Rotation("", {{0, {0, 0, 12}}, {0.2f, 0}});
     return clip;
 }
 

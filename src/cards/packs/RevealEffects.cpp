@@ -63,7 +63,8 @@ void Recolor(Node& rays, Color color) {
 }
 
 Box FoilGlow(Parent parent, float size) {
-    static const auto bloom = AnimationClip("Bloom").Alpha("", {{0, 0}, {0.3f, 1}}).Scale("", {{0, 0.5f}, {0.5f, 1, Ease::OutBack}});
+    static const auto bloom =
+        AnimationClip("Bloom").Alpha("", {{0, 0}, {0.3f, 1}}).Scale("", {{0, 0.5f}, {0.5f, 1, Ease::OutBack}});
     auto glow = Point(parent).Named("FoilGlow");
     Icon(glow, "cards/reveal/rainbow", size).At(Anchor::Center).GetNode().Add<Spin>(-24.f);
     Glitter(glow, Vec2(size * 0.65f));
@@ -72,36 +73,75 @@ Box FoilGlow(Parent parent, float size) {
 }
 
 Box Stardust(Parent parent) {
-    return Sparks(parent, {.burst = 14, .rate = 7, .lifetime = {2, 4}, .speed = {20, 70}, .size = {14, 40}, .spread = 20, .area = {720, 1100, 0}, .spin = 40, .colors = {kPlainLight.WithAlpha(0.6f)}});
+    return Sparks(parent, {.burst = 14,
+                           .rate = 7,
+                           .lifetime = {2, 4},
+                           .speed = {20, 70},
+                           .size = {14, 40},
+                           .spread = 20,
+                           .area = {720, 1100, 0},
+                           .spin = 40,
+                           .colors = {kPlainLight.WithAlpha(0.6f)}});
 }
 
 Box Glitter(Parent parent, Vec2 area) {
-    return Sparks(parent, {.rate = 22, .lifetime = {0.5f, 1.1f}, .speed = {10, 60}, .size = {30, 84}, .endScale = 0, .area = Vec3(area / 2.f, 0), .spin = 90, .colors = Rainbow()});
+    return Sparks(parent, {.rate = 22,
+                           .lifetime = {0.5f, 1.1f},
+                           .speed = {10, 60},
+                           .size = {30, 84},
+                           .endScale = 0,
+                           .area = Vec3(area / 2.f, 0),
+                           .spin = 90,
+                           .colors = Rainbow()});
 }
 
 Box Explosion(Parent parent, int sparks, Color color) {
     static const auto blast = AnimationClip("Blast")
-        .Scale("Flash", {{0, 0.3f}, {0.35f, 1.3f, Ease::OutCubic}})
-        .Alpha("Flash", {{0, 0.9f}, {0.4f, 0}})
-        .Scale("Ring", {{0, 0.2f}, {0.55f, 1.5f, Ease::OutCubic}})
-        .Alpha("Ring", {{0, 1}, {0.5f, 0}});
+                                  .Scale("Flash", {{0, 0.3f}, {0.35f, 1.3f, Ease::OutCubic}})
+                                  .Alpha("Flash", {{0, 0.9f}, {0.4f, 0}})
+                                  .Scale("Ring", {{0, 0.2f}, {0.55f, 1.5f, Ease::OutCubic}})
+                                  .Alpha("Ring", {{0, 1}, {0.5f, 0}});
     auto explosion = Point(parent);
     Glow(explosion, 1300, kWhite).Named("Flash");
     Icon(explosion, "cards/reveal/ring", 1000).At(Anchor::Center).Tint(color).Named("Ring");
-    Sparks(explosion, {.burst = sparks, .lifetime = {0.6f, 1.3f}, .speed = {900, 2400}, .size = {40, 104}, .gravity = 500, .drag = 2.6f, .spin = 260, .colors = {color, color, kWhite}});
+    Sparks(explosion, {.burst = sparks,
+                       .lifetime = {0.6f, 1.3f},
+                       .speed = {900, 2400},
+                       .size = {40, 104},
+                       .gravity = 500,
+                       .drag = 2.6f,
+                       .spin = 260,
+                       .colors = {color, color, kWhite}});
     PlayWhenShown(explosion.GetNode(), blast);
     return explosion;
 }
 
 Box Confetti(Parent parent) {
-    return Sparks(parent, {.burst = 90, .lifetime = {1.4f, 2.4f}, .speed = {900, 2600}, .size = {28, 52}, .endScale = 0.8f, .spread = 55, .area = {240, 60, 0}, .gravity = 1500, .drag = 1.8f, .spin = 540, .colors = Rainbow()}, "cards/reveal/confetti");
+    return Sparks(parent,
+                  {.burst = 90,
+                   .lifetime = {1.4f, 2.4f},
+                   .speed = {900, 2600},
+                   .size = {28, 52},
+                   .endScale = 0.8f,
+                   .spread = 55,
+                   .area = {240, 60, 0},
+                   .gravity = 1500,
+                   .drag = 1.8f,
+                   .spin = 540,
+                   .colors = Rainbow()},
+                  "cards/reveal/confetti");
 }
 
 Box SparkTrail(Parent parent) {
     auto trail = Point(parent);
     Glow(trail, 300, Palette::Coins);
     Icon(trail, "icons/sparkle", 204).At(Anchor::Center).GetNode().Add<Spin>(420.f);
-    Sparks(trail, {.rate = 90, .lifetime = {0.2f, 0.5f}, .speed = {60, 300}, .size = {20, 48}, .colors = {kWhite}, .trail = true});
+    Sparks(trail, {.rate = 90,
+                   .lifetime = {0.2f, 0.5f},
+                   .speed = {60, 300},
+                   .size = {20, 48},
+                   .colors = {kWhite},
+                   .trail = true});
     return trail;
 }
 
