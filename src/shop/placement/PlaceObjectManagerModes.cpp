@@ -40,6 +40,7 @@ void SetCameraForPlacing(bool isPlacing) {
 }  // namespace
 
 void PlaceObjectManager::StartPlacingNewBuilding(EPlacedObjectIndex objectIndex) {
+    if (MustPlacePreview()) return;
     // Whatever was selected goes back to where it stands, before the preview takes another look.
     if (m_Mode == Mode::Edit) ExitEditMode(false);
     m_CurrentSelectedPlacedObject = m_CurrentTappedPlacedObject = nullptr;
@@ -69,6 +70,7 @@ void PlaceObjectManager::EnterCreateMode() {
 void PlaceObjectManager::ForceSelectPlacedObject(PlacedObjectDisplay* placedObject) {
     // While a room is being chosen there is no edit mode, and so no preview to stand in for the object.
     if (!placedObject || GameInstance::m_UnlockShopRoomMode) return;
+    if (MustPlacePreview() && placedObject->GetPlacedObjectIndex() != EPlacedObjectIndex::MainCounter) return;
     ShowSelectedObject();
     m_CurrentSelectedPlacedObject = m_CurrentTappedPlacedObject = placedObject;
     m_Preview->ShowObject(*placedObject);
@@ -93,8 +95,8 @@ void PlaceObjectManager::BeginMode(Mode mode) {
     m_IsRotated = m_IsWaitingGemInstantUpgrade = false;
     m_Preview->GetNode().SetActive(mode != Mode::Idle);
     if (mode != Mode::Idle) m_Preview->PlayAnimation();
-    GameInstance::m_EnableOverrideCameraCanDrag = mode != Mode::Idle;
     SetCameraCanDrag(true);
+    GameInstance::m_EnableOverrideCameraCanDrag = mode != Mode::Idle;
 }
 
 void PlaceObjectManager::ExitEditMode(bool destroyObject) {
@@ -137,7 +139,10 @@ void PlaceObjectManager::MovePreview(Cell cell) {
     }
 }
 
-void PlaceObjectManager::SetCameraCanDrag(bool canDrag) { GameInstance::m_OverrideCameraCanDrag = canDrag; }
+void PlaceObjectManager::SetCameraCanDrag(bool canDrag) {
+    GameInstance::m_EnableOverrideCameraCanDrag = true;
+    GameInstance::m_OverrideCameraCanDrag = canDrag;
+}
 
 void PlaceObjectManager::RotateBuilding() {
     if (m_Mode == Mode::Idle || m_IsWaitingGemCallback) return;

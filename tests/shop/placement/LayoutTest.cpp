@@ -22,7 +22,7 @@ TEST_F(LayoutTest, AFreshShopHasACounterAndTwoBuilders) {
     EXPECT_EQ(InventoryBase::GetMainCounterLevel(), 1);
     EXPECT_EQ(InventoryBase::GetAvailableBuilderCount(), 2);
     EXPECT_EQ(PlaceObjectManager::GetGlobalBoosterPower(EBoosterEffect::PackStorageLimit), 0);
-    EXPECT_EQ(PlaceObjectManager::GetRandomAreaOfInterestCoord(), Cell(0, 0));
+    EXPECT_EQ(PlaceObjectManager::GetRandomAreaOfInterestCoord().y, 5) << "only the counter sells";
     EXPECT_FALSE(PlaceObjectManager::IsInEditMode());
 }
 
@@ -74,7 +74,8 @@ TEST_F(LayoutTest, AShelfIsReachableWhileItsFrontIsFree) {
         Own(Plant, 1, kShelfCell + Cell(0, -1));
         Own(Plant, 1, kShelfCell + Cell(1, -1));
     });
-    EXPECT_THAT(Manager().GetShelfIndexWIthValidAreaOfInterest(), testing::ElementsAre(kOtherShelf, kOtherShelf + 1));
+    EXPECT_THAT(Manager().GetShelfIndexWIthValidAreaOfInterest(),
+                testing::ElementsAre(kCounter, kOtherShelf, kOtherShelf + 1));
     EXPECT_EQ(Manager().OverlappedAreaInterest(SavedCell(kOtherShelf) + Cell(0, -1)), &Object(kOtherShelf));
 }
 

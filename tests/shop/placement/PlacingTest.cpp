@@ -88,10 +88,9 @@ TEST_F(PlacingTest, BuildsPaysRemovesAndPutsBackForFree) {
 }
 
 TEST_F(PlacingTest, RefusesInOrder) {
-    Open([] {
-        CPlayerData::m_CoinValue = {};
-        CPlayerData::m_GemAmount = 0;
-    });
+    Open();
+    CPlayerData::m_CoinValue = {};
+    CPlayerData::m_GemAmount = 0;
     const std::pair<EPlacedObjectIndex, EDenyActionIndex> cases[] = {
         {GiantShelf, EDenyActionIndex::NotEnoughMainCounterLevel},
         {SmallShelf, EDenyActionIndex::MaxObjectCount},
