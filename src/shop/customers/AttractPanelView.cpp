@@ -25,11 +25,11 @@ Animation* Wave(Parent parent, Color color, float reach, float seconds) {
 }
 
 Animation* PlusOne(Parent parent) {
-    auto row = Row(parent).At(Anchor::Top);
+    auto row = Row(parent).At(Anchor::Right, {0, 0, -120, 0});
     Label(row, TextStyle::Heading).Outlined().OneLine()->SetText("+1");
     Icon(row, "icons/customer", 60);
     return OneShot(row, AnimationClip("Rise")
-                            .Position("", {{0, {0, 36, 0}}, {0.7f, {0, 120, 0}, Ease::OutCubic}})
+                            .Position("", {{0, {0, -24, 0}}, {0.7f, {0, 36, 0}, Ease::OutCubic}})
                             .Alpha("", {{0, 1}, {0.4f, 1}, {0.7f, 0}}));
 }
 
@@ -39,10 +39,10 @@ void AttractPanel::Build() {
     static const auto kBump = AnimationClip("Bump").Scale("", {{0, 1.25f}, {0.3f, 1, Ease::OutBack}});
     auto column = AsColumn(GetNode(), {.gap = 12, .align = Align::Center, .justify = Align::End});
 
-    auto megaBlast = Stack(column).Margin({0, 0, 0, 24}).Hidden();
+    auto megaBlast = Stack(column).Hidden();
     m_MegaBlastBtn = megaBlast;
     m_MegaBlastWaveAnim = Wave(megaBlast, Palette::Coins, 5, 1.2f);
-    TileButton(megaBlast, "icons/bolt", "Mega Blast"_t, ButtonStyle::Gold,
+    TileButton(megaBlast, "icons/bolt", "Mega Blast"_t, ButtonStyle::Brand,
                [this] { m_Manager.OnPressMegaBlastButton(); })
         .Named("MegaBlastButton")
         .GetNode()

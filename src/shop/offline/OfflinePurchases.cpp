@@ -51,7 +51,7 @@ public:
         cost.MultiplyValue(amount);
         customer.maxMoney.ReduceValue(cost);
         Record(itemType, units, cost);
-        TakeGoods(shelf.index, itemType, units);
+        TakeGoods(shelf.index, *line, units);
     }
 
     const OfflineSales& Sales() const { return m_Sales; }
@@ -73,11 +73,13 @@ private:
         m_Sales.earned[Ordinal(itemType)].AddValue(cost);
     }
 
-    static void TakeGoods(int shelfIndex, EItemType itemType, int units) {
-        InventoryBase::ShelfRemoveItem(shelfIndex, itemType, units);
-        if (!CPlayerData::m_AutoRefillEnabled || InventoryBase::GetStockAmount(itemType) < units) return;
-        InventoryBase::ReduceStock(itemType, units);
-        InventoryBase::ShelfAddItem(shelfIndex, itemType, units);
+    static void TakeGoods(int shelfIndex, ShelfStockItem line, int units) {
+        const bool refills = CPlayerData::m_AutoRefillEnabled && InventoryBase::GetStockAmount(line.itemType) >= units;
+        if (refills) InventoryBase::ReduceStock(line.itemType, units);
+        // Only a line that runs out comes back in another place.
+        if (refills && units < line.count) return;
+        InventoryBase::ShelfRemoveItem(shelfIndex, line.itemType, units);
+        if (refills) InventoryBase::ShelfAddItem(shelfIndex, line.itemType, units);
     }
 
     const float m_EarningMultiplier = CPlayerData::GetEarningMultiplier();

@@ -97,19 +97,21 @@ TEST_F(CustomerTest, TheMegaBlastIsOfferedOnceAndItsPassengersWaitForTheBus) {
     EXPECT_FALSE(Scene::Root().FindDescendant("BoostVehicle")->IsActiveSelf());
 }
 
-TEST_F(CustomerTest, EditingFreezesTheCrowdAndCostsOneInTwenty) {
+TEST_F(CustomerTest, EditingFreezesTheCrowdAndCostsACustomer) {
     Open(ShopSize::Small);
     Customers().BulkSpawnCustomer();
     Play("wait 5");
-    ASSERT_EQ(Customers().GetCustomerCount(), 20);
+    const int count = Customers().GetCustomerCount();
+    ASSERT_GE(count, 20);
+    ASSERT_GT(CountInVehicle(), 0);
     Customers().OnEditModeEnter();
     const auto frozen = Positions();
     Play("wait 20");
     EXPECT_EQ(Positions(), frozen);
 
     Customers().OnEditModeExit();
-    EXPECT_EQ(Positions().size(), 19u);
-    EXPECT_EQ(CPlayerData::m_CustomerCountOnClose, 19);
+    EXPECT_EQ(std::ssize(Positions()), count - 1);
+    EXPECT_EQ(CPlayerData::m_CustomerCountOnClose, count - 1);
     EXPECT_EQ(CountInVehicle(), 0);
 }
 

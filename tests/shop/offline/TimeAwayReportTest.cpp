@@ -70,10 +70,9 @@ TEST_F(TimeAwayReportTest, ADeliveryThatWaitsGoesOnWaiting) {
 }
 
 TEST_F(TimeAwayReportTest, OrdersArePaidFromTheBalanceAtTheStart) {
-    Open(ShopSize::Small, [] {
-        CPlayerData::m_CoinValue = InventoryBase::GetTotalRestockCost(0);
-        CPlayerData::m_CoinValue.MultiplyValue(2.5f);
-    });
+    Open(ShopSize::Small);
+    CPlayerData::m_CoinValue = InventoryBase::GetTotalRestockCost(0);
+    CPlayerData::m_CoinValue.MultiplyValue(2.5f);
     CPlayerData::m_AutoRestockEnabledList[0] = true;
     Screen().EvaluateOfflineTimePassed(36'000);
     EXPECT_EQ(Sum(Report().restocked), 2 * BikeLoad());
