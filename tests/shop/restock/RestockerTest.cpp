@@ -36,7 +36,8 @@ TEST_F(RestockerTest, ABikeLeavesReturnsAndIsUnloadedByATap) {
     m_Driver->Wait(4);
     EXPECT_EQ(State(), Away);
 
-    EXPECT_NEAR(SecondsUntil([] { return State() == ComingBack; }), Vehicle().GetRestockingTime() - 12, 1);
+    SecondsUntil([] { return State() == ComingBack; });
+    EXPECT_EQ(Vehicle().GetRestockingTimePassed(), Vehicle().GetRestockingTime() - 5);
     m_Driver->Wait(4.9f);
     EXPECT_LT(DistanceFromBay(), 0.05f);
     EXPECT_NEAR(SecondsUntil([] { return Vehicle().FinishRestocking(); }), 0.1f, 0.05f);
