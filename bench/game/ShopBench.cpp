@@ -22,21 +22,21 @@ constexpr int kFullCrowd = 120;
 constexpr int kFourteenHours = 14 * 3600;
 
 // A process can run one game, so all share it.
+std::optional<drive::Driver> sharedGame;
+
 drive::Driver& OpenShop(
     ShopSize size, const std::function<void()>& adjust = [] {}) {
     static const TempFolder folder;
-    static drive::Driver* const driver = [] {
+    if (!sharedGame) {
         Log::SetThreshold(Log::Level::Warning);
         drive::DriveOptions options;
         options.game.dataFolder = folder.Path();
-        static drive::Driver started(options);
-        started.Ready();
-        return &started;
-    }();
+        sharedGame.emplace(options).Ready();
+    }
     FillPlayerState(size);
     adjust();
-    RebuildShop(*driver);
-    return *driver;
+    RebuildShop(*sharedGame);
+    return *sharedGame;
 }
 
 // Keeps the crowd at its size and the shelves from running dry.
@@ -140,3 +140,11 @@ BENCHMARK_CAPTURE(FourteenHoursAway, Worst, true)->Iterations(3)->Unit(benchmark
 
 }  // namespace
 }  // namespace mg
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    // The game saves as it quits, which must happen while the statics that it uses still live.
+    mg::sharedGame.reset();
+}
