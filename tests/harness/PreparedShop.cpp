@@ -186,6 +186,8 @@ void RebuildShop(drive::Driver& driver) {
     }
     CGameManager::RestartGame();
     driver.Ready();
+    // Or closing the report would bring up the rating prompt.
+    CPlayerData::m_HasRatedGame = true;
     DismissBriefReport(driver);
 }
 

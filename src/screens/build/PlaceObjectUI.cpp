@@ -58,6 +58,7 @@ void PlaceObjectUI::HideAllButton() {
 
 void PlaceObjectUI::EnterState(EMainSelectionUIState state) {
     m_State = state;
+    m_RemoveCaption->SetText(state == EMainSelectionUIState::CreateMode ? "Cancel"_t : "Remove"_t);
     HideAllButton();
 }
 

@@ -108,6 +108,7 @@ private:
     Node* m_ShelfRotateBtn = nullptr;
     Node* m_ShelfUpgradeBtn = nullptr;
     Node* m_ShelfRemoveBtn = nullptr;
+    UIText* m_RemoveCaption = nullptr;
     Node* m_ShelfConfirmCreateBtn = nullptr;
     Node* m_ShelfRefillBtn = nullptr;
     Node* m_ShelfGemBtn = nullptr;

@@ -66,6 +66,7 @@ void PlaceObjectUI::Build() {
         action("CollectButton", "icons/stock", "Collect"_t, Neutral, &Self::OnPressRestockCollectItem);
     m_RestockBtn = action("RestockButton", "icons/truck", "Restock"_t, Confirm, &Self::OnPressRestock);
 
+    m_RemoveCaption = m_ShelfRemoveBtn->Get<PushButton>()->m_Label;
     for (Node* button : {m_ShelfUpgradeBtn, m_RestockerUnlockBtn, m_RestockerUpgradeBtn}) {
         m_CostTexts.push_back(PriceOn(button, Currency::Coins));
     }
