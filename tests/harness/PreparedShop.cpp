@@ -163,6 +163,8 @@ void FillPlayerState(ShopSize size) {
     const Plan plan = PlanOf(size);
     CPlayerData::CreateDefaultLists();
     CPlayerData::m_HasFinishedTutorial = true;
+    // Or the rating prompt would cover the shop.
+    CPlayerData::m_HasRatedGame = true;
     CPlayerData::m_CoinValue = BigNumberValue::FromFloat(plan.coins);
     CPlayerData::m_FamePoint = CPlayerData::m_TotalFameAdd = plan.fame;
     CPlayerData::m_GemAmount = plan.gems;
