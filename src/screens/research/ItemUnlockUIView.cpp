@@ -8,7 +8,6 @@ void ItemUnlockUI::Build() {
     using namespace kit;
     auto card = Card(AsColumn(GetNode(), {.gap = 6, .padding = 12})).Height(408);
     Pressable(card, [this] { OnPressButton(); });
-    m_NameText = Label(card).OneLine().Height(60);
 
     auto middle = Row(card, {.gap = 6}).Grow();
     auto picture = Stack(middle).Size(216);
@@ -26,6 +25,8 @@ void ItemUnlockUI::Build() {
     auto duration = Row(time, {.gap = 6});
     Icon(duration, "icons/clock", 48);
     m_BuildTimeText = Label(duration).OneLine();
+
+    m_NameText = Label(card).OneLine().Height(60);
 
     auto footer = Stack(card, {12, 0}).Height(96);
     m_CannotBuildBtn = Backdrop(footer, Palette::QuietText.Mixed(Palette::Disabled, 0.5f), 24);

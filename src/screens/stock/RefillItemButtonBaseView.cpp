@@ -19,9 +19,9 @@ void RefillItemButtonBase::Build() {
     m_ItemImage = Icon(slot, 0);
     m_AmountText = Label(slot).OneLine();
     m_PriceText = Label(slot).OneLine();
-    auto weight = Row(slot).At(Anchor::TopLeft, {6, 9});
+    auto weight = Row(slot).At(Anchor::TopLeft, {6, 3});
     Icon(weight, "icons/weight", 36);
-    m_WeightText = Label(weight, TextStyle::Small).OneLine();
+    m_WeightText = Label(weight, TextStyle::Small).Outlined(Palette::Text, kWhite).OneLine();
     m_WeightGrp = weight;
 
     auto lock = Group(slot).Named("Lock").Hidden();
@@ -40,7 +40,7 @@ void RefillItemButtonBase::Build() {
 // A big picture over one figure: the amount in storage, or the price to order at.
 void RefillItemButtonBase::BuildAddSlot() {
     auto slot = Box(UIRect::Of(GetNode())).Height(216);
-    Widget(*m_ItemImage).Size(150).At(Anchor::Top, {0, 18, 0, 0});
+    Widget(*m_ItemImage).Size(138).At(Anchor::Top, {0, 33, 0, 0});
     for (UIText* figure : {m_AmountText, m_PriceText}) Widget(*figure).Height(48).At(Anchor::BottomEdge, {9, 3});
     m_PlusMinusGrp = CornerMark(slot, "icons/plus", Palette::Confirm, 54);
 }
@@ -48,8 +48,8 @@ void RefillItemButtonBase::BuildAddSlot() {
 // The picture with its price beside it, over the amount.
 void RefillItemButtonBase::BuildRemoveSlot() {
     auto slot = Box(UIRect::Of(GetNode())).Height(144);
-    Widget(*m_ItemImage).Size(96).At(Anchor::TopLeft, {0, 6});
-    Widget(*m_PriceText).FontSize(30).Tint(Palette::Confirm).AlignRight().Size(84, 36).At(Anchor::Right, 6);
+    Widget(*m_ItemImage).Size(90).At(Anchor::TopLeft, {-3, 9});
+    Widget(*m_PriceText).FontSize(30).Outlined(Palette::Confirm, kWhite).AlignRight().Size(72, 36).At(Anchor::Right, 6);
     Widget(*m_AmountText).Height(42).At(Anchor::BottomEdge, {9, 3});
     m_PlusMinusGrp = CornerMark(slot, "icons/minus", Palette::Danger, 45);
 }

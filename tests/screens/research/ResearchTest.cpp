@@ -95,7 +95,6 @@ TEST_F(ResearchTest, AnOpenPopUpTakesTheNextPriceWhenItsResearchEnds) {
 
     Play("wait 6");
     EXPECT_TRUE(Shows("Upgrade to level 2 ?"));
-    if (ShowsNode("UpgradeCompleteUIManager/Close")) Play("tap UpgradeCompleteUIManager/Close");
     Play("tap ItemUpgradeScreen/Confirm");
     EXPECT_EQ(Coins(), 20'000 - 500 - Price(1));
 }

@@ -1,6 +1,5 @@
-#include "screens/stock/RestockScreen.h"
-
 #include "engine/scene/Scene.h"
+#include "screens/stock/RestockScreen.h"
 #include "screens/stock/StockTest.h"
 #include "shop/ShopGameMode.h"
 
@@ -10,7 +9,8 @@ namespace {
 // The bike carries 300, takes 150 s, and pays 8 for a basic pack.
 class RestockScreenTest : public StockTest {
 protected:
-    void OpenOrder(int packs, const std::function<void()>& arrange = [] {}) {
+    void OpenOrder(
+        int packs, const std::function<void()>& arrange = [] {}) {
         OpenShop([&] {
             CPlayerData::m_RestockQueueList[0].itemList.clear();
             if (packs > 0) InventoryBase::RestockQueueAddItem(0, kPack, packs);
@@ -91,7 +91,7 @@ TEST_F(RestockScreenTest, AutomaticRestockRunsWhileHiddenAndWaitsQuietlyForCoins
 }
 
 TEST_F(RestockScreenTest, GoNextSkipsLockedVehiclesAndGoesRound) {
-    OpenOrder(0, [] { CPlayerData::m_RestockerList[3].level = 1; });
+    OpenOrder(0, [] { std::swap(CPlayerData::m_RestockerList[1].level, CPlayerData::m_RestockerList[3].level); });
     const RestockScreen& screen = *Scene::FindAll<RestockScreen>().front();
     for (const auto& [button, vehicle] : {std::pair("GoNext", 3), {"GoNext", 0}, {"GoPrevious", 3}}) {
         Play(fmt::format("tap {}", button));

@@ -1,6 +1,6 @@
-#include "screens/stock/ShelfScreen.h"
-
+#include "core/ui/IndicatorManager.h"
 #include "engine/scene/Scene.h"
+#include "screens/stock/ShelfScreen.h"
 #include "screens/stock/StockTest.h"
 #include "shop/ShopGameMode.h"
 
@@ -12,13 +12,18 @@ using Lines = std::vector<ShelfStockItem>;
 // The main counter is shelf 0, and holds 600.
 class ShelfScreenTest : public StockTest {
 protected:
-    void OpenCounter(const Lines& stock = {}, const std::function<void()>& arrange = [] {}) {
-        OpenShop([&] {
-            for (ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryDataList) shelf.itemList.clear();
-            CPlayerData::m_ShelfInventoryDataList[0].itemList = stock;
-            arrange();
+    void OpenCounter(
+        const Lines& stock = {}, const std::function<void()>& arrange = [] {}) {
+        OpenShop(arrange);
+        CPlayerData::m_ShelfInventoryDataList[0].itemList = stock;
+        TapMainCounter();
+        Play("tap RefillButton\nwait 0.5");
+    }
+
+    static bool ShowsArrowOn(const std::string& nodeName) {
+        return std::ranges::any_of(Scene::FindAll<ArrowIndicatorUI>(), [&](const ArrowIndicatorUI* arrow) {
+            return arrow->IsActiveAndEnabled() && arrow->GetNode().Parent()->Name() == nodeName;
         });
-        Play("tap Object_0\ntap RefillButton\nwait 0.5");
     }
 
     static Lines OnShelf(int index = 0) { return InventoryBase::GetShelfItemList(index); }
@@ -127,11 +132,11 @@ TEST_F(ShelfScreenTest, GoNextVisitsEveryShelfAndNothingElse) {
 TEST_F(ShelfScreenTest, ALockedItemLeadsToResearchAndAMissingOneToTheOrder) {
     OpenCounter({}, [] { SetStock(kPack, 0); });
     Play("tap Add_RareCardPack\nwait 0.5");
-    EXPECT_TRUE(ShowsNode("Row_RareCardPack/HintArrow"));
+    EXPECT_TRUE(ShowsArrowOn("Row_RareCardPack"));
 
     Play("tap ItemUnlockSliderScreen/Close\ntap Add_BasicCardPack\ntap GoRestock\nwait 0.5");
     EXPECT_FALSE(ShowsNode("ShelfScreen/TopPanel"));
-    EXPECT_TRUE(ShowsNode("RestockScreen/Add_BasicCardPack/HintArrow"));
+    EXPECT_TRUE(ShowsArrowOn("Add_BasicCardPack"));
 
     Play("tap GoShelf\nwait 0.5");
     EXPECT_TRUE(ShowsNode("ShelfScreen/TopPanel"));

@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "harness/PlayTest.h"
 #include "harness/PreparedShop.h"
+#include "shop/objects/PlacedObjectDisplay.h"
+#include "shop/placement/PlaceObjectManager.h"
 
 namespace mg {
 
@@ -21,6 +23,8 @@ protected:
     void OpenShop(const std::function<void()>& arrange = [] {}) {
         Start(kSkipTutorial);
         FillPlayerState(ShopSize::Small);
+        // Nothing to sell in the moment of the restart.
+        for (ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryDataList) shelf.itemList.clear();
         arrange();
         GameInstance::m_CanSpawnCustomer = false;
         RebuildShop(*m_Driver);
@@ -48,9 +52,15 @@ protected:
         return std::ranges::count_if(calls, [&](const auto& call) { return call["name"] == function; });
     }
 
+    void TapMainCounter() {
+        m_Driver->Tap(drive::Target::At(drive::Locate(*PlaceObjectManager::GetPlacedObject(0)->m_CenterPivot).value()));
+        m_Driver->Wait(0.5f);
+    }
+
     void ExpectFloorTakesTaps() {
         EXPECT_TRUE(GameInstance::m_CanDragMainMenuSlider);
-        Play("wait 2\ntap Object_0\nwait 0.5");
+        Play("wait 2");
+        TapMainCounter();
         EXPECT_TRUE(ShowsNode("RefillButton"));
     }
 
