@@ -6,6 +6,7 @@
 #include "core/player/CPlayerData.h"
 #include "engine/scene/Scene.h"
 #include "harness/PlayTest.h"
+#include "harness/PreparedShop.h"
 
 namespace mg {
 
@@ -18,6 +19,13 @@ protected:
     // The card view at or below the node `name` of a screen.
     static CardUI& View(const std::string& screen, const std::string& name) {
         return *Scene::Root().FindDescendant(screen)->FindDescendant(name)->GetInChildren<CardUI>();
+    }
+
+    void OpenShop(ShopSize size) {
+        Start(kSkipTutorial);
+        PrepareShop(*m_Driver, size);
+        Play("wait 2");
+        if (ShowsNode("ClaimButton")) Tap({"ClaimButton"});
     }
 
     // Taps each in turn, and lets what it opens settle.

@@ -17,12 +17,12 @@ void CollectionSortingScreen::Build() {
     choice(ECollectionSortingType::Default, "Default"_t, "icons/album");
     choice(ECollectionSortingType::Amount, "Amount"_t, "icons/cards");
     choice(ECollectionSortingType::Fame, "Fame"_t, "icons/fame");
-    choice(ECollectionSortingType::Type, "Type"_t, "cards/border/Gold");
+    choice(ECollectionSortingType::Type, "Type"_t, "icons/crown");
     choice(ECollectionSortingType::Rarity, "Rarity"_t, "cards/rarity/Epic");
 
     auto highlight = Shape(m_BtnList.front(), Palette::Confirm.WithAlpha(0.12f)).At(Anchor::Fill);
     highlight->m_Shape = UIShape{.radius = kInsetRadius, .borderWidth = 8, .borderColor = Palette::Confirm};
-    Icon(highlight, "icons/check", 84).At(Anchor::Right, 36);
+    Icon(highlight, "icons/check", 84).Tint(Palette::Confirm).At(Anchor::Right, 36);
     m_HighlightBtn = highlight;
 }
 

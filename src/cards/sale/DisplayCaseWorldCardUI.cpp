@@ -12,6 +12,7 @@ namespace mg {
 namespace {
 
 constexpr float kWidthOnCanvas = 100;
+constexpr float kLeanDegrees = 30;
 constexpr float kStandingWidth = 0.31f, kHoveringWidth = 0.24f;
 
 const auto kBob = AnimationClip("Bob").Position("", {{0, 0}, {1.2f, {0, 8, 0}}, {2.4f, 0}}).Loop();
@@ -33,13 +34,16 @@ void DisplayCaseWorldCardUI::Build() {
 
 void DisplayCaseWorldCardUI::UpdateCardPos(const Node& objectGrp) {
     const Model& model = *Models::Get("objects/SellCardDisplay");
+    // They line up with the case, but never turn their backs on the player.
+    const bool facesAway = glm::dot(objectGrp.Forward(), Camera::Main()->GetNode().Forward()) < 0;
+    const Quat rotation = objectGrp.Rotation() * Euler(kLeanDegrees, facesAway ? 180 : 0, 0);
     auto card = m_Cards.begin();
     for (const auto& [name, width] : {std::pair("Card", kStandingWidth), std::pair("CardAbove", kHoveringWidth)}) {
         for (const ModelMarker& marker : model.Markers(name)) {
             if (card == m_Cards.end()) return;
             Node& group = *card++->group;
             group.SetPosition(objectGrp.TransformPoint(marker.position));
-            group.SetRotation(Camera::Main()->GetNode().Rotation());
+            group.SetRotation(rotation);
             group.SetLocalScale(width / kWidthOnCanvas);
         }
     }

@@ -1,0 +1,89 @@
+#include "cards/CardsTest.h"
+#include "cards/art/LoadStreamTexture.h"
+#include "core/ui/kit/Kit.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
+
+namespace mg {
+namespace {
+
+const std::string kKey = "Korvane_Alpha";
+
+class LoadStreamTextureTest : public CardsTest {
+protected:
+    std::filesystem::path DiskCopy() const { return m_Options.game.dataFolder / (kKey + ".png"); }
+
+    static int CountCopies(const TempFolder& folder, const std::string& prefix) {
+        int count = 0;
+        for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+            count += file.path().filename().string().starts_with(prefix);
+        }
+        return count;
+    }
+};
+
+TEST_F(LoadStreamTextureTest, TheFirstLaunchFetchesTheOpenExpansionAndTheSecondNothing) {
+    OpenShop(ShopSize::Small);
+    Play("away 1");
+    const TempFolder shop;
+    std::filesystem::copy(m_Folder.Path(), shop.Path(), std::filesystem::copy_options::recursive);
+    const auto errorsOfALaunch = [&] {
+        return LaunchDrive(shop.Path(), "ready\nwait 10\nstats", "").answers.at(0)["errors"];
+    };
+    ASSERT_EQ(CountCopies(shop, "Quellith_"), 0);
+    EXPECT_EQ(errorsOfALaunch(), 0);
+    EXPECT_EQ(CountCopies(shop, "Quellith_"), 121);
+    EXPECT_EQ(CountCopies(shop, "Destiny_") + CountCopies(shop, "Ghost_"), 0);
+
+    // Each request to this address logs an error.
+    const nlohmann::json deadAddress = {{"m_ForceFinishTutorial", true}, {"m_ImageURL", "http://127.0.0.1:1/"}};
+    ASSERT_TRUE(Files::Replace(shop / "settings.json", deadAddress.dump()));
+    EXPECT_EQ(errorsOfALaunch(), 0);
+    Files::Remove(shop / "Quellith_FoxA.png");
+    EXPECT_EQ(errorsOfALaunch(), 1);
+}
+
+TEST_F(LoadStreamTextureTest, AFailedDownloadLeavesTheLoadingPictureAndIsTriedAgain) {
+    m_ErrorsExpected = true;
+    Start({{"m_ForceFinishTutorial", true},
+           {"m_ImageURL", "http://127.0.0.1:1/"},
+           {"m_ExpasionTypeToPreLoadList", nlohmann::json::array()}});
+    CardUI& view = *kit::Make<CardUI>(kit::Layer(Scene::Root().AddChild(), kit::UILayer::Reveal), "Card", 500.f);
+    for (const int failures : {1, 2}) {
+        view.SetCardUI({ECardExpansionType::Korvane, EMonsterType::Alpha});
+        EXPECT_EQ(LoadStreamTexture::GetImage(kKey), nullptr);
+        EXPECT_EQ(Play("wait 1\nstats")["errors"], failures);
+        EXPECT_EQ(view.GetNode().FindDescendant("Art")->Get<UIImage>()->m_Sprite, LoadStreamTexture::LoadingSprite());
+    }
+    EXPECT_FALSE(Files::Exists(DiskCopy()));
+}
+
+TEST_F(LoadStreamTextureTest, AKeyThatTheServerLacksLeavesNoFile) {
+    m_ErrorsExpected = true;
+    Start(kSkipTutorial);
+    LoadStreamTexture::GetImage("Nobody");
+    EXPECT_EQ(Play("wait 0.1\nstats")["errors"], 1);
+    EXPECT_EQ(CountCopies(m_Folder, "Nobody"), 0);
+}
+
+TEST_F(LoadStreamTextureTest, ADamagedCopyIsFetchedAgain) {
+    Start(kSkipTutorial);
+    const std::string png = *Files::Read(Paths::Art() / (kKey + ".png"));
+    ASSERT_TRUE(Files::Replace(DiskCopy(), png.substr(0, png.size() / 2)));
+    EXPECT_EQ(LoadStreamTexture::GetImage(kKey), nullptr);
+    Play("wait 0.1");
+    EXPECT_NE(LoadStreamTexture::GetImage(kKey), nullptr);
+    EXPECT_TRUE(Files::Read(DiskCopy()) == png);
+}
+
+TEST_F(LoadStreamTextureTest, AnUnwritableCacheStillServesFromMemory) {
+    m_ErrorsExpected = true;
+    Start(kSkipTutorial);
+    std::filesystem::create_directory(DiskCopy());
+    LoadStreamTexture::GetImage(kKey);
+    Play("wait 0.1");
+    EXPECT_NE(LoadStreamTexture::GetImage(kKey), nullptr);
+}
+
+}  // namespace
+}  // namespace mg
