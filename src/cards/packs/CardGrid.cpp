@@ -47,7 +47,7 @@ void CardGrid::Build() {
     auto column = AsColumn(GetNode(), {.gap = 12, .align = Align::Center});
     auto heading = Row(column, {.gap = -132, .padding = {0, 0, 0, 48}});
     m_Heading = heading;
-    for (const float tilt : {12.f, 0.f, -12.f}) m_PackImages.push_back(Icon(heading, 0).Size(270, 420).Tilted(tilt));
+    for (const float tilt : {12.f, 0.f, -12.f}) m_PackImages.push_back(Icon(heading, kFit).Size(270, 420).Tilted(tilt));
     m_PackCountText = Label(heading).FontSize(108).Outlined().OneLine().At(Anchor::BottomRight, {0, 0, -72, 24});
 
     auto board = Stack(column).Width(kBoardWidth).Named("Board");

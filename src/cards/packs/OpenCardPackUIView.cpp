@@ -10,8 +10,8 @@ void OpenCardPackUI::Build() {
     m_NameText = Label(tile).OneLine().Height(48);
 
     auto picture = Stack(tile).Grow();
-    m_ReadyGlow = Spotlight(picture, 384).At(Anchor::Center);
-    auto pack = Icon(picture, 0).At(Anchor::Fill).Tilted(-4).BlocksPresses().Named("PackArt");
+    m_ReadyGlow = Spotlight(picture, 336).At(Anchor::Center);
+    auto pack = Icon(picture, kFit).At(Anchor::Fill).Tilted(-4).BlocksPresses().Named("PackArt");
     Pressable(pack, [this] { OnPressOpenPack(); });
     m_PackImage = pack;
     auto count = Badge(picture, Palette::Brand);
@@ -19,7 +19,7 @@ void OpenCardPackUI::Build() {
     m_CanOpenPackAmountText = count.text.FontSize(38).Named("PackCount");
 
     auto locked = Group(picture).Named("Locked");
-    Icon(locked, "cards/pack/outline", 0).At(Anchor::Fill).Tint(Palette::Inset).Tilted(-4).BlocksPresses();
+    Icon(locked, "cards/pack/outline", kFit).At(Anchor::Fill).Tint(Palette::Inset).Tilted(-4).BlocksPresses();
     auto notice = Column(locked, {.gap = 12, .align = Align::Center});
     Icon(notice, "icons/lock", 108);
     Badge(notice, Palette::Neutral, "Research"_t);

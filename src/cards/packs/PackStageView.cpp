@@ -164,14 +164,14 @@ void PackStage::BuildPack(Node& pack) {
     auto body = Stack(pack).Size(kPackWidth, kPackHeight).Named("Body");
     body.GetNode().Add<PopIn>(0.3f);
     m_PackImage = body;
-    m_PackImageBtm = Icon(body, 0).Size(kPackWidth, kPackHeight).Named("Bottom");
+    m_PackImageBtm = Icon(body, kFit).Size(kPackWidth, kPackHeight).Named("Bottom");
     // The strip swings about the end at which it still holds.
-    m_PackImageTop = Icon(body, 0).Size(kPackWidth, kPackHeight).Pivot(0.06f, 0.84f).Named("Top");
-    auto whole = Icon(body, 0).Size(kPackWidth, kPackHeight).Named("Whole");
+    m_PackImageTop = Icon(body, kFit).Size(kPackWidth, kPackHeight).Pivot(0.06f, 0.84f).Named("Top");
+    auto whole = Icon(body, kFit).Size(kPackWidth, kPackHeight).Named("Whole");
     m_PackImageFull = whole;
     reveal::Glow(body, 1500, Palette::Coins.WithAlpha(0.4f)).GetNode().SetSiblingIndex(0);
 
-    auto sheen = Icon(whole, "cards/pack/outline", 0).Size(kPackWidth, kPackHeight).Tint(kWhite.WithAlpha(0.5f));
+    auto sheen = Icon(whole, "cards/pack/outline", kFit).Size(kPackWidth, kPackHeight).Tint(kWhite.WithAlpha(0.5f));
     sheen->m_Material = std::make_shared<UIMaterial>(
         UIMaterial{.texture = Sprites::Get("cards/reveal/sheen"), .speed = {0.3f, 0.1f}, .additive = true});
     m_FoilList = {sheen, reveal::Glitter(whole, {kPackWidth, kPackHeight})};
