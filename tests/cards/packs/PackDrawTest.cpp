@@ -1,10 +1,9 @@
-#include "cards/packs/PackDraw.h"
-
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <set>
 
+#include "cards/packs/PackDraw.h"
 #include "core/content/InventoryBase.h"
 #include "engine/base/Random.h"
 
@@ -97,7 +96,8 @@ TEST_P(PackOdds, MatchTheTables) {
     const Places places = kind.places.value_or(EvenlyFromTheGhosts());
     for (int place = 0; place < 4; ++place) {
         for (int tier = 0; tier < 4; ++tier) {
-            ExpectShare(tally.rarities[place][tier], kPacks, places[place][tier], fmt::format("card {} rarity {}", place, tier));
+            ExpectShare(tally.rarities[place][tier], kPacks, places[place][tier],
+                        fmt::format("card {} rarity {}", place, tier));
         }
         ExpectShare(tally.foils[place], kPacks, 0.05, "foil");
     }
@@ -106,13 +106,15 @@ TEST_P(PackOdds, MatchTheTables) {
     EXPECT_EQ(tally.packsWithDuplicates, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, PackOdds,
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, PackOdds,
     testing::Values(Kind{Pack::BasicCardPack, kBasicPack, 0}, Kind{Pack::RareCardPack, kRarePack, 0},
-        Kind{Pack::EpicCardPack, kEpicPack, 0}, Kind{Pack::LegendaryCardPack, kLegendaryPack, 0},
-        Kind{Pack::DestinyBasicCardPack, kBasicPack, 1}, Kind{Pack::DestinyRareCardPack, kRarePack, 1},
-        Kind{Pack::DestinyEpicCardPack, kEpicPack, 1}, Kind{Pack::DestinyLegendaryCardPack, kLegendaryPack, 1},
-        Kind{Pack::GhostPack, std::nullopt, 0.5}, Kind{Pack::KorvanePack, kBasicPack, 0},
-        Kind{Pack::FantasyRPGPack, kBasicPack, 0}, Kind{Pack::CatJobPack, kBasicPack, 0}),
+                    Kind{Pack::EpicCardPack, kEpicPack, 0}, Kind{Pack::LegendaryCardPack, kLegendaryPack, 0},
+                    Kind{Pack::DestinyBasicCardPack, kBasicPack, 1}, Kind{Pack::DestinyRareCardPack, kRarePack, 1},
+                    Kind{Pack::DestinyEpicCardPack, kEpicPack, 1},
+                    Kind{Pack::DestinyLegendaryCardPack, kLegendaryPack, 1}, Kind{Pack::GhostPack, std::nullopt, 0.5},
+                    Kind{Pack::KorvanePack, kBasicPack, 0}, Kind{Pack::FantasyRPGPack, kBasicPack, 0},
+                    Kind{Pack::CatJobPack, kBasicPack, 0}),
     [](const auto& info) { return std::string(EnumName(info.param.type)); });
 
 TEST(PackDrawTest, AFoilPackIsAllFoilWithBetterBorders) {
@@ -138,8 +140,10 @@ TEST(PackDrawTest, MakesDoWithTheMonstersThatThereAre) {
     };
 
     EXPECT_THAT(draw(Pack::LegendaryCardPack, {rare, legend}, {}), ElementsAre(legend, rare));
-    EXPECT_THAT(draw(Pack::BasicCardPack, {rare, legend}, {.openPackCanUseRarity = false}), testing::UnorderedElementsAre(rare, legend));
-    EXPECT_THAT(draw(Pack::BasicCardPack, {rare}, {.openPackCanHaveDuplicate = true}), ElementsAre(rare, rare, rare, rare));
+    EXPECT_THAT(draw(Pack::BasicCardPack, {rare, legend}, {.openPackCanUseRarity = false}),
+                testing::UnorderedElementsAre(rare, legend));
+    EXPECT_THAT(draw(Pack::BasicCardPack, {rare}, {.openPackCanHaveDuplicate = true}),
+                ElementsAre(rare, rare, rare, rare));
     EXPECT_THAT(draw(Pack::BasicCardPack, {}, {}), testing::IsEmpty());
 }
 

@@ -41,7 +41,9 @@ protected:
     static int& Stored() { return CPlayerData::m_CollectionCardPackCountList[Ordinal(kBasic)]; }
     static OpenPackCardScreen& Reveal() { return *OpenPackCardScreen::Instance(); }
     static Node& Part(const std::string& name) { return *Reveal().GetNode().FindDescendant(name); }
-    static int CardsOwned() { return std::reduce(CPlayerData::m_CardCollectedList.begin(), CPlayerData::m_CardCollectedList.end()); }
+    static int CardsOwned() {
+        return std::reduce(CPlayerData::m_CardCollectedList.begin(), CPlayerData::m_CardCollectedList.end());
+    }
     static int FameOfCards() {
         int fame = 0;
         for (const CardData& card : Reveal().RolledCards()) fame += CPlayerData::GetCardFameAmount(card);
@@ -98,7 +100,8 @@ TEST_F(PackOpeningTest, TenPacksFillTheGridAndATapOpensTheCardUnderIt) {
     EXPECT_EQ(CardsOwned(), 40);
 
     const auto& cards = Reveal().RolledCards();
-    EXPECT_EQ(std::ranges::count(cards, true, &CardData::isNew), CPlayerData::GetCardCollectedAmount(ECardExpansionType::Quellith, false));
+    EXPECT_EQ(std::ranges::count(cards, true, &CardData::isNew),
+              CPlayerData::GetCardCollectedAmount(ECardExpansionType::Quellith, false));
     const CardGrid& grid = *Part("CardGrid").Get<CardGrid>();
     for (int i = 0; i < CardGrid::kCapacity; ++i) {
         const Rect bounds = Part(fmt::format("GridCard{}", i)).GetRect()->WorldRect();
@@ -159,7 +162,10 @@ TEST_F(PackOpeningTest, DuringTheTutorialOnlyOneKnownPackOpens) {
 
     Play("tap Pack_BasicCardPack/OpenButton\nwait 0.3\ntap SkipAllButton\nwait 1.5\ntap DoubleFameButton\nwait 0.3");
     EXPECT_TRUE(Reveal().IsScreenOpen());
-    EXPECT_EQ(Reveal().RolledCards().at(3), (CardData{.monsterType = EMonsterType::GolemA, .borderType = ECardBorderType::Gold, .isFoil = true, .isNew = true}));
+    EXPECT_EQ(
+        Reveal().RolledCards().at(3),
+        (CardData{
+            .monsterType = EMonsterType::GolemA, .borderType = ECardBorderType::Gold, .isFoil = true, .isNew = true}));
     TapOn();
     EXPECT_FALSE(Reveal().IsScreenOpen());
 }
