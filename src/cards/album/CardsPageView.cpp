@@ -38,7 +38,7 @@ void CardsPage::Build() {
 
     auto packs = AddBanner(page.body, "PackListButton", "Card Packs"_t, "Open the packs that your sales have earned."_t,
                            Color::Hex(0xF2742E));
-    Fan(packs.picture, {"model/items/RareCardPack", "model/items/EpicCardPack", "model/items/BasicCardPack"});
+    Fan(packs.picture, {"cards/pack/RareCardPack", "cards/pack/EpicCardPack", "cards/pack/BasicCardPack"});
     m_PackListButton = &Pressable(packs.button, {});
 
     auto album =
