@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIPointer.h"
 #include "engine/ui/UIText.h"
+#include "shop/objects/PlacedObjectDisplay.h"
 
 namespace mg::drive {
 namespace {
@@ -56,6 +57,8 @@ bool IsOnScreenCanvas(const Node& node) {
 std::optional<Vec2> LocateInShop(const Node& node) {
     const Camera* camera = Camera::Main();
     if (!camera || !node.IsActiveInHierarchy()) return {};
+    // A placed object's node stands on its corner, where a tap can miss it.
+    if (const auto* object = node.Get<PlacedObjectDisplay>()) return LocateInShop(*object->m_CenterPivot);
     const auto* collider = node.GetInChildren<BoxCollider>();
     const Vec3 point =
         camera->WorldToScreenPoint(collider ? collider->GetNode().TransformPoint(collider->m_Center) : node.Position());

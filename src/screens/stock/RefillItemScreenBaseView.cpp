@@ -7,7 +7,7 @@ namespace {
 
 using namespace kit;
 
-Box Dock(Parent area, Anchors edge) { return Panel(Column(area, {.gap = 12, .padding = 18})).At(edge).MaxWidth(1200); }
+Box Dock(Parent area, Anchors edge) { return Panel(Column(area, {.gap = 12, .padding = 18})).At(edge); }
 
 Node* GreyedArrow(Parent row, std::string_view sprite) {
     auto arrow = IconButton(row, sprite, ButtonStyle::Disabled, {});

@@ -90,6 +90,15 @@ TEST_F(RestockScreenTest, AutomaticRestockRunsWhileHiddenAndWaitsQuietlyForCoins
     EXPECT_TRUE(Order().isRestocking);
 }
 
+TEST_F(RestockScreenTest, FollowsAnUpgradeToItsLargerCapacity) {
+    OpenOrder(300, [] { InventoryBase::StartRestockerUpgrade(0); });
+    EXPECT_TRUE(Shows("Upgrading"));
+    EXPECT_FALSE(ShowsNode("Send"));
+    Play("tap GemFinish\nwait 0.5\ntap InstantGemUpgradeScreen/Close\nuntil Send 30");
+    EXPECT_TRUE(Shows("Level 2"));
+    EXPECT_TRUE(Shows("300/320 (93%)"));
+}
+
 TEST_F(RestockScreenTest, GoNextSkipsLockedVehiclesAndGoesRound) {
     OpenOrder(0, [] { std::swap(CPlayerData::m_RestockerList[1].level, CPlayerData::m_RestockerList[3].level); });
     const RestockScreen& screen = *Scene::FindAll<RestockScreen>().front();

@@ -16,8 +16,7 @@ protected:
         const Lines& stock = {}, const std::function<void()>& arrange = [] {}) {
         OpenShop(arrange);
         CPlayerData::m_ShelfInventoryDataList[0].itemList = stock;
-        TapMainCounter();
-        Play("tap RefillButton\nwait 0.5");
+        Play("tap Object_0\ntap RefillButton\nwait 0.5");
     }
 
     static bool ShowsArrowOn(const std::string& nodeName) {

@@ -9,8 +9,6 @@
 #include "engine/input/Input.h"
 #include "harness/PlayTest.h"
 #include "harness/PreparedShop.h"
-#include "shop/objects/PlacedObjectDisplay.h"
-#include "shop/placement/PlaceObjectManager.h"
 
 namespace mg {
 
@@ -52,15 +50,9 @@ protected:
         return std::ranges::count_if(calls, [&](const auto& call) { return call["name"] == function; });
     }
 
-    void TapMainCounter() {
-        m_Driver->Tap(drive::Target::At(drive::Locate(*PlaceObjectManager::GetPlacedObject(0)->m_CenterPivot).value()));
-        m_Driver->Wait(0.5f);
-    }
-
     void ExpectFloorTakesTaps() {
         EXPECT_TRUE(GameInstance::m_CanDragMainMenuSlider);
-        Play("wait 2");
-        TapMainCounter();
+        Play("wait 2\ntap Object_0\nwait 0.5");
         EXPECT_TRUE(ShowsNode("RefillButton"));
     }
 
