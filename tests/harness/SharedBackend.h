@@ -26,6 +26,9 @@ private:
     server::Server m_Server;
 };
 
+// The script lines that start a launch and put its time-away report aside.
+inline const std::string kEnterShop = "ready\ntap ClaimButton\n";
+
 class Install {
 public:
     explicit Install(SharedBackend& backend, std::string platform = "other",

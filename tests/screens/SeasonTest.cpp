@@ -46,7 +46,7 @@ TEST(SeasonTest, ThreeShopsSeeEachOtherAndEachIsPaidOnceWhenTheMonthTurns) {
         shops[i].Visit();
     }
     std::vector<std::string> scores;
-    const auto board = shops[0].Launch("ready\ntap RankingTab\nwait 1\ntexts");
+    const auto board = shops[0].Launch(kEnterShop + "tap RankingTab\nwait 1\ntexts");
     for (const std::string text : board.answers.at(0)) {
         if (text.ends_with(" pts")) scores.push_back(text);
     }

@@ -10,7 +10,7 @@
 namespace mg {
 namespace {
 
-constexpr const char* kOpenProfile = "ready\ntap ProfileTab\nwait 1\n";
+constexpr const char* kOpenProfile = "tap ProfileTab\nwait 1\n";
 
 class SettingsTest : public PlayTest {
 protected:
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(SettingsTest, SwitchesAndLanguageSurviveARestart) {
     const Install install(m_Backend);
-    install.Launch(std::string(kOpenProfile) +
+    install.Launch(kEnterShop + kOpenProfile +
                    "tap SettingsButton\ntap MusicSwitch\ntap OffsetSwitch\ntap LanguageButton\ntap Language_de");
     const auto state = install.Visit();
     EXPECT_EQ(state["m_MusicVolumeDecrease"], 1);
@@ -46,14 +46,14 @@ TEST_F(SettingsTest, SavingUploadsAndTheBackKeyClosesOneLayerAtATime) {
 TEST_F(SettingsTest, ADeletionIsWithdrawnByComingBack) {
     const Install install(m_Backend);
     const auto marked =
-        install.Launch(std::string(kOpenProfile) +
+        install.Launch(kEnterShop + kOpenProfile +
                        "tap SettingsButton\ntap DeleteAccountButton\ntap ConfirmDeleteAccount\nwait 1\nstate");
     EXPECT_EQ(marked.answers.at(0)["m_IsDeletingAccount"], true);
     EXPECT_EQ(install.Visit()["m_IsDeletingAccount"], false);
 }
 
 TEST_F(SettingsTest, OnlyARealClashChangesTheTypedName) {
-    Install(m_Backend).Launch(std::string(kOpenProfile) + "tap EditName\ntype \"Taken\\n\"");
+    Install(m_Backend).Launch(kEnterShop + kOpenProfile + "tap EditName\ntype \"Taken\\n\"");
     Start(kSkipTutorial);
     Play(kOpenProfile);
     Rename("ab");
