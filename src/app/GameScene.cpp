@@ -21,6 +21,7 @@ void BuildGameScene(Node& root) {
     AddShopHub(scene);
     AddCurrencyScreens(scene);
     AddCards(scene);
+    AddNoticeScreens(scene);
     AddSeasonScreens(scene);
     AddPackScreens(scene);
     AddSettingsScreens(scene);

@@ -43,6 +43,7 @@ void AddStockScreens(SceneParts& scene);
 void AddShopHub(SceneParts& scene);
 void AddCurrencyScreens(SceneParts& scene);
 void AddCards(SceneParts& scene);
+void AddNoticeScreens(SceneParts& scene);
 void AddSeasonScreens(SceneParts& scene);
 void AddPackScreens(SceneParts& scene);
 void AddSettingsScreens(SceneParts& scene);
