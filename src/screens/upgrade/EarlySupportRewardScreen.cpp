@@ -34,15 +34,17 @@ bool IsDue() {
 
 void EarlySupportRewardScreen::Build() {
     using namespace kit;
-    auto dialog = Dialog(Layer(GetNode(), UILayer::Notice, 15),
-                         {"Thank You!"_t,
-                          "model/objects/EarlyPlayerTrophy",
-                          "You were one of our first players. This trophy, a special card and these gems are yours."_t,
-                          {{"Later", "Later"_t, ButtonStyle::Neutral, [this] { CloseEarlySupportRewardScreen(); }},
-                           {"Claim", "Claim"_t, ButtonStyle::Confirm, [this] { OnPressClaimEarlySupporterReward(); }}}});
+    auto dialog =
+        Dialog(Layer(GetNode(), UILayer::Notice, 15),
+               {"Thank You!"_t,
+                "model/objects/EarlyPlayerTrophy",
+                "You were one of our first players. This trophy, a special card and these gems are yours."_t,
+                {{"Later", "Later"_t, ButtonStyle::Neutral, [this] { CloseEarlySupportRewardScreen(); }},
+                 {"Claim", "Claim"_t, ButtonStyle::Confirm, [this] { OnPressClaimEarlySupporterReward(); }}}});
     m_ScreenGroup = dialog.root;
     m_LaterButton = dialog.answers.GetNode().Find("Later");
-    Price(dialog.body, Currency::Gems, Surface::Panel, TextStyle::Title)->Set(std::to_string(RewardTerms()["gems"].As<int>()));
+    Price(dialog.body, Currency::Gems, Surface::Panel, TextStyle::Title)
+        ->Set(std::to_string(RewardTerms()["gems"].As<int>()));
 }
 
 void EarlySupportRewardScreen::CheckOpenEarlySupportScreen() {

@@ -100,8 +100,10 @@ void MainCounterLevelUpScreen::ShowUnlocks() {
             SoundManager::PlayAudioDelayed("SFX_New", delay, 1, 1);
         }
     };
-    showEach(InventoryBase::GetUnlockedShelfWhenUpgradeMainCounter(m_MainCounterLevel), &Tile::ShowPlacedObjectUnlocked);
-    showEach(InventoryBase::GetUnlockedRestockerWhenUpgradeMainCounter(m_MainCounterLevel), &Tile::ShowRestockerUnlocked);
+    showEach(InventoryBase::GetUnlockedShelfWhenUpgradeMainCounter(m_MainCounterLevel),
+             &Tile::ShowPlacedObjectUnlocked);
+    showEach(InventoryBase::GetUnlockedRestockerWhenUpgradeMainCounter(m_MainCounterLevel),
+             &Tile::ShowRestockerUnlocked);
     showEach(InventoryBase::GetUnlockedItemWhenUpgradeMainCounter(m_MainCounterLevel), &Tile::ShowItemUnlocked);
 }
 

@@ -23,18 +23,21 @@ std::size_t MostUnlocksOfALevel() {
 }
 
 void Confetti(Parent parent) {
-    Stack(parent).At(Anchor::Top).GetNode().Add<ParticleSystem>(
-        ParticleOptions{.rate = 45,
-                        .duration = 3,
-                        .lifetime = {2.5f, 3.5f},
-                        .speed = {200, 500},
-                        .size = {18, 32},
-                        .endScale = 1,
-                        .direction = {0, -1, 0},
-                        .spread = 35,
-                        .area = {540, 0, 0},
-                        .gravity = 180,
-                        .colors = {Palette::Coins, Palette::Gems, Palette::Fame, Palette::Confirm}});
+    Stack(parent)
+        .At(Anchor::Top)
+        .GetNode()
+        .Add<ParticleSystem>(
+            ParticleOptions{.rate = 45,
+                            .duration = 3,
+                            .lifetime = {2.5f, 3.5f},
+                            .speed = {200, 500},
+                            .size = {18, 32},
+                            .endScale = 1,
+                            .direction = {0, -1, 0},
+                            .spread = 35,
+                            .area = {540, 0, 0},
+                            .gravity = 180,
+                            .colors = {Palette::Coins, Palette::Gems, Palette::Fame, Palette::Confirm}});
 }
 
 }  // namespace
