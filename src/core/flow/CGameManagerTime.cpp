@@ -28,15 +28,15 @@ void LowerDailyBoostCounters(int minutes) {
 }
 
 void ForgetFinishedUpgrades() {
-    if (Port<BuildTimeAway>::IsBound()) Port<BuildTimeAway>::Get().ResetUpgradedPlacedObject();
-    if (Port<VehicleTimeAway>::IsBound()) Port<VehicleTimeAway>::Get().ResetUpgradedObject();
-    if (Port<VehicleTimeAway>::IsBound()) Port<VehicleTimeAway>::Get().ResetRestockedObject();
-    if (Port<ResearchTimeAway>::IsBound()) Port<ResearchTimeAway>::Get().ResetUpgradedState();
+    Port<BuildTimeAway>::Get().ResetUpgradedPlacedObject();
+    Port<VehicleTimeAway>::Get().ResetUpgradedObject();
+    Port<VehicleTimeAway>::Get().ResetRestockedObject();
+    Port<ResearchTimeAway>::Get().ResetUpgradedState();
 }
 
 template <class... Receivers>
 void HandOutTimeAway(int seconds) {
-    ((Port<Receivers>::IsBound() ? Port<Receivers>::Get().EvaluateOfflineTimePassed(seconds) : void()), ...);
+    (Port<Receivers>::Get().EvaluateOfflineTimePassed(seconds), ...);
 }
 
 }  // namespace
