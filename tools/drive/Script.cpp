@@ -11,6 +11,8 @@
 #include "drive/Monkey.h"
 #include "drive/Queries.h"
 #include "drive/Words.h"
+#include "drive/player/Player.h"
+#include "engine/base/Log.h"
 
 namespace mg::drive {
 namespace {
@@ -34,6 +36,11 @@ void Drag(Driver& driver, Words& words) {
     driver.Drag(from, to, words.NextAmount());
 }
 
+void Play(Driver& driver, Words& words) {
+    if (words.NextText() != "level") throw DriveError("expected \"level N\"");
+    Log::Message("The game so far:\n{}", FormatDiary(PlayToLevel(driver, ToInt(words.NextAmount()))));
+}
+
 const std::map<std::string, Command> kCommands = {
     {"wait", [](Driver& driver, Words& words) { driver.Wait(words.NextAmount()); }},
     {"ready", [](Driver& driver, Words&) { driver.Ready(); }},
@@ -45,6 +52,7 @@ const std::map<std::string, Command> kCommands = {
     {"back", [](Driver& driver, Words&) { driver.Back(); }},
     {"type", [](Driver& driver, Words& words) { driver.Type(words.NextText()); }},
     {"away", [](Driver& driver, Words& words) { driver.Away(words.NextAmount()); }},
+    {"play", Play},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, words.NextAmount()); }},
     {"shot", [](Driver& driver, Words& words) { driver.Shot(words.NextText()); }},
     {"kill", [](Driver&, Words&) { std::_Exit(EXIT_SUCCESS); }},

@@ -71,6 +71,12 @@ bool WouldPress(const Node& node, Vec2 point) {
     return button && (node.IsWithin(button->GetNode()) || button->GetNode().IsWithin(node));
 }
 
+const Node* FindFrontmost(std::predicate<const Node&> auto matches) {
+    const Nodes nodes = ActiveNodes();
+    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](const Node* node) { return matches(*node); });
+    return found != nodes.rend() ? *found : nullptr;
+}
+
 }  // namespace
 
 std::string Target::Describe() const {
@@ -99,6 +105,17 @@ std::optional<Vec2> Locate(const Target& target) {
         if (!frontmost) frontmost = point;
     }
     return frontmost;
+}
+
+const Node* FindActive(std::string_view name) {
+    return FindFrontmost([name](const Node& node) { return HasName(node, name); });
+}
+
+const Node* FindPressable(std::string_view name) {
+    return FindFrontmost([name](const Node& node) {
+        const auto point = HasName(node, name) ? Locate(node) : std::nullopt;
+        return point && WouldPress(node, *point);
+    });
 }
 
 std::vector<std::string> VisibleTexts() {

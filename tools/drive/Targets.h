@@ -44,6 +44,11 @@ std::optional<Vec2> Locate(const Node& node);
 // Of several matches, one that a press would reach wins, then the frontmost.
 std::optional<Vec2> Locate(const Target& target);
 
+// The frontmost node of that name that is switched on, even if it has scrolled out of sight.
+const Node* FindActive(std::string_view name);
+// The frontmost node of that name that a press would reach.
+const Node* FindPressable(std::string_view name);
+
 std::vector<std::string> VisibleTexts();
 // Only those that nothing covers.
 std::vector<ButtonInfo> PressableButtons();

@@ -1,0 +1,94 @@
+// The vehicles: upgrades, standing orders and the automatic switch.
+
+#include "core/content/InventoryBase.h"
+#include "core/player/CPlayerData.h"
+#include "drive/player/Errands.h"
+#include "engine/scene/Node.h"
+#include "shop/restock/RestockerObject.h"
+#include "shop/restock/RestockerObjectManager.h"
+
+namespace mg::drive {
+namespace {
+
+// A delivery that ends this soon is not worth gems.
+constexpr float kShortWait = 20;
+
+float SecondsToGo(const RestockerObject& vehicle) {
+    return vehicle.m_IsRestocking ? vehicle.GetRestockingTime() - vehicle.GetRestockingTimePassed() : 0;
+}
+
+void Select(Hands& hands, const RestockerObject& vehicle) {
+    const auto isSelected = [&] { return RestockerObjectManager::GetCurrentSelectedRestockerObject() == &vehicle; };
+    // The first tap only collects a delivery that waits. A larger neighbour may hide the middle of the bay.
+    for (const float towardsRoad : {0.f, 0.f, 0.8f, 1.3f}) {
+        hands.TapOn(vehicle.m_CenterPivot->Position() - Vec3(0, 0, towardsRoad));
+        if (isSelected()) return;
+        ReturnToFloor(hands);
+    }
+    throw Setback(vehicle.GetNode().Name() + " cannot be selected");
+}
+
+void OpenOrder(Hands& hands, const RestockerObject& vehicle) {
+    Select(hands, vehicle);
+    hands.Press("RestockButton");
+}
+
+void SetSwitch(Hands& hands, const RestockerObject& vehicle, bool isOn) {
+    if (vehicle.IsAutoRestockEnabled() != isOn) hands.Press(isOn ? "RestockScreen/AutoOff" : "RestockScreen/AutoOn");
+}
+
+// Leaves its order screen open.
+void CallHome(Hands& hands, const RestockerObject& vehicle) {
+    OpenOrder(hands, vehicle);
+    SetSwitch(hands, vehicle, false);
+    if (SecondsToGo(vehicle) > kShortWait) hands.Press("RestockScreen/GemFinish");
+    hands.Expect(
+        "the vehicle comes home", [&] { return !vehicle.m_IsRestocking; }, kShortWait + 1);
+    if (vehicle.m_FinishRestocking) hands.Press("RestockScreen/Collect");
+}
+
+}  // namespace
+
+bool CanCallHome(const RestockerObject& vehicle) {
+    if (SecondsToGo(vehicle) <= kShortWait) return true;
+    return !vehicle.m_IsUpgrading &&
+           CPlayerData::m_GemAmount >= InventoryBase::GetGemCostBasedOnTime(SecondsToGo(vehicle));
+}
+
+void Upgrade(Hands& hands, const RestockerObject& vehicle) {
+    if (vehicle.m_IsRestocking || vehicle.IsAutoRestockEnabled()) {
+        CallHome(hands, vehicle);
+        ReturnToFloor(hands);
+    }
+    Select(hands, vehicle);
+    hands.Press(vehicle.m_Level == 0 ? "VehicleUnlockButton" : "VehicleUpgradeButton");
+    hands.Press("RestockerUpgradeScreen/Confirm");
+    hands.Expect("the upgrade starts", [&] { return vehicle.m_IsUpgrading; });
+}
+
+void OrderFullLoad(Hands& hands, const RestockerObject& vehicle, EItemType item) {
+    CallHome(hands, vehicle);
+    const int slot = vehicle.m_Index;
+    const auto& lines = InventoryBase::GetRestockQueue(slot).itemList;
+    for (const ShelfStockItem line : std::vector(lines)) {
+        if (line.itemType == item) continue;
+        hands.HoldUntil("RestockScreen/Remove_" + EnumName(line.itemType),
+                        [&] { return std::ranges::count(lines, line.itemType, &ShelfStockItem::itemType) == 0; });
+    }
+
+    const std::string add = "RestockScreen/Add_" + EnumName(item);
+    while (!FindActive(add)) hands.Press("RestockScreen/PageNext");
+    hands.HoldUntil(add, [&] {
+        const int room =
+            InventoryBase::GetRestockerMaxCapacity(slot) - InventoryBase::GetRestockerCurrentCapacity(slot);
+        return room < InventoryBase::GetItemWeight(item);
+    });
+    SetSwitch(hands, vehicle, true);
+}
+
+void SwitchDeliveries(Hands& hands, const RestockerObject& vehicle, bool isOn) {
+    OpenOrder(hands, vehicle);
+    SetSwitch(hands, vehicle, isOn);
+}
+
+}  // namespace mg::drive

@@ -1,0 +1,61 @@
+// What costs nothing: packs, quest rewards, boosts and the attract button.
+
+#include "cards/packs/OpenPackCardScreen.h"
+#include "core/content/InventoryBase.h"
+#include "drive/player/Errands.h"
+
+namespace mg::drive {
+namespace {
+
+// Fewer are left for another visit.
+constexpr int kPacksWorthOpening = 3;
+constexpr int kMostPages = 3;
+constexpr int kAttractTaps = 5;
+
+bool IsWorthOpening(ECollectionPackType type) {
+    return InventoryBase::GetCollectionPackCount(type) >= kPacksWorthOpening;
+}
+
+void OpenBatch(Hands& hands, const std::string& tile) {
+    hands.Press(tile + "/OpenManyButton");
+    const auto isRevealing = [] { return OpenPackCardScreen::Instance()->IsScreenOpen(); };
+    hands.Expect("the packs open", isRevealing);
+    for (int glance = 0; glance < 40 && isRevealing(); ++glance) {
+        hands.Wait(0.3f);
+        if (!hands.PressIfShown("DoubleFameButton")) hands.PressIfShown("SkipAllButton");
+    }
+    hands.Expect("the reveal ends", std::not_fn(isRevealing));
+}
+
+}  // namespace
+
+void OpenPacks(Hands& hands) {
+    const auto& types = InventoryBase::GetShownCollectionPackType();
+    if (std::ranges::none_of(types, IsWorthOpening)) return;
+    hands.Press("CardsTab");
+    hands.Press("PackListButton");
+    hands.Wait(0.4f);
+    for (const ECollectionPackType type : types) {
+        if (!IsWorthOpening(type)) continue;
+        const std::string tile = "Pack_" + EnumName(type);
+        // The list remembers its page, so the pack may be on either side.
+        for (const char* turn : {"OpenPackScreen/PageNext", "OpenPackScreen/PageBack"}) {
+            for (int page = 0; page < kMostPages && !FindActive(tile); ++page) hands.PressIfShown(turn);
+        }
+        while (IsWorthOpening(type)) OpenBatch(hands, tile);
+    }
+}
+
+void ClaimQuests(Hands&) {}
+
+void ClaimBoosts(Hands& hands) {
+    for (const char* boost : {"MegaBlastButton", "CustomerBoost", "CoinBoost", "GemBoost", "StockBoost"}) {
+        hands.PressIfShown(boost);
+    }
+}
+
+void AttractCustomers(Hands& hands) {
+    for (int tap = 0; tap < kAttractTaps; ++tap) hands.PressIfShown("AttractButton");
+}
+
+}  // namespace mg::drive

@@ -1,0 +1,15 @@
+#pragma once
+
+// The built-in player. It stays in a new shop until level 2, then looks in four times a day for a few minutes. It reads
+// the game's state to decide, but acts only through the pointer.
+
+#include "drive/player/Diary.h"
+
+namespace mg::drive {
+
+class Driver;
+
+// Plays until the main counter has the level, and ends on the shop floor. Throws a DriveError when it is stuck.
+Diary PlayToLevel(Driver& driver, int level);
+
+}  // namespace mg::drive
