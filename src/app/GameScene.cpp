@@ -25,6 +25,7 @@ void BuildGameScene(Node& root) {
     AddSeasonScreens(scene);
     AddPackScreens(scene);
     AddSettingsScreens(scene);
+    AddTutorials(scene);
     AddSessionScreens(scene);
 }
 

@@ -10,6 +10,7 @@
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
 #include "drive/Queries.h"
+#include "drive/TutorialPlayer.h"
 #include "drive/Words.h"
 #include "drive/player/Player.h"
 #include "engine/base/Log.h"
@@ -37,7 +38,10 @@ void Drag(Driver& driver, Words& words) {
 }
 
 void Play(Driver& driver, Words& words) {
-    if (words.NextText() != "level") throw DriveError("expected \"level N\"");
+    const std::string goal = words.NextText();
+    if (goal == "tutorial") return PlayTutorial(driver);
+    if (goal == "step") return PlayTutorialStep(driver);
+    if (goal != "level") throw DriveError("expected \"tutorial\", \"step\" or \"level N\"");
     Log::Message("The game so far:\n{}", FormatDiary(PlayToLevel(driver, ToInt(words.NextAmount()))));
 }
 

@@ -47,6 +47,7 @@ void AddNoticeScreens(SceneParts& scene);
 void AddSeasonScreens(SceneParts& scene);
 void AddPackScreens(SceneParts& scene);
 void AddSettingsScreens(SceneParts& scene);
+void AddTutorials(SceneParts& scene);
 void AddSessionScreens(SceneParts& scene);
 
 }  // namespace mg
