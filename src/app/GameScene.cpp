@@ -24,6 +24,7 @@ void BuildGameScene(Node& root) {
     AddNoticeScreens(scene);
     AddSeasonScreens(scene);
     AddPackScreens(scene);
+    AddQuestScreens(scene);
     AddSettingsScreens(scene);
     AddTutorials(scene);
     AddSessionScreens(scene);

@@ -4,6 +4,7 @@
 
 #include "content/ContentCheck.h"
 #include "content/UnlockPlan.h"
+#include "core/content/Achievements.h"
 #include "core/content/LevelRules.h"
 
 namespace mg {
@@ -89,6 +90,10 @@ void CheckQuests(const std::vector<QuestData>& quests, Findings& findings) {
         findings.About("quests.json", EnumName(quest.questType))
             .Require(goals.front() > 0 && std::ranges::adjacent_find(goals, std::greater_equal()) == goals.end(),
                      "goals must be above 0, and rise");
+        const std::size_t achievements = AchievementChain(quest.questType).size();
+        findings.About("quests.json", EnumName(quest.questType))
+            .Require(goals.size() == achievements,
+                     fmt::format("needs one goal for each of its {} achievements", achievements));
     }
 }
 

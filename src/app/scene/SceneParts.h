@@ -46,6 +46,7 @@ void AddCards(SceneParts& scene);
 void AddNoticeScreens(SceneParts& scene);
 void AddSeasonScreens(SceneParts& scene);
 void AddPackScreens(SceneParts& scene);
+void AddQuestScreens(SceneParts& scene);
 void AddSettingsScreens(SceneParts& scene);
 void AddTutorials(SceneParts& scene);
 void AddSessionScreens(SceneParts& scene);

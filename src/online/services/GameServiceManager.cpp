@@ -77,7 +77,10 @@ void GameServiceManager::OnPlayerLoginSuccess() {
     if (std::exchange(m_PlayerHasLoggedIn, true)) return;
     CEventManager::QueueEvent(CEventPlayer_OnGameServiceLoginSuccess(true));
     LoginAsSignedInPlayer();
-    if (std::exchange(GameInstance::m_IsPressedShowAchievementButton, false)) AchievementManager::ShowAchievementsUI();
+    if (std::exchange(GameInstance::m_IsPressedShowAchievementButton, false)) {
+        // After the news has gone round, so that the list holds what was earned while signed out.
+        Instance()->After(0, AchievementManager::ShowAchievementsUI);
+    }
 }
 
 void GameServiceManager::LoginAsSignedInPlayer() {

@@ -5,9 +5,8 @@
 #include "core/audio/SoundManager.h"
 #include "core/content/InventoryBase.h"
 #include "core/player/CPlayerData.h"
-#include "core/player/GameInstance.h"
 #include "core/ui/GenericScreen.h"
-#include "screens/menu/MainMenuSlider.h"
+#include "screens/build/CameraVisit.h"
 #include "shop/ShopGameMode.h"
 #include "shop/objects/PlacedObjectDisplay.h"
 #include "shop/placement/PlaceObjectManager.h"
@@ -15,15 +14,6 @@
 #include "shop/restock/RestockerObjectManager.h"
 
 namespace mg {
-namespace {
-
-constexpr Vec3 kObjectFocusOffset{0, 0.2f, 0};
-constexpr float kObjectFieldOfView = 18;
-constexpr Vec3 kVehicleFocusOffset{-0.01f, 0.35f, 0};
-constexpr float kVehicleFieldOfView = 22;
-constexpr float kFocusSeconds = 0.5f;
-
-}  // namespace
 
 void BuildProgressListScreen::OpenScreen() {
     PlaceObjectManager::SetDontAllowTap();
@@ -104,26 +94,15 @@ void BuildProgressListScreen::GoTo(RestockerObject* vehicle) {
     Log::Message("OnPressProgressBar typeIndex 1 index {}", vehicle->m_Index);
     if (PlaceObjectManager::IsInEditMode()) PlaceObjectManager::Instance()->ExitEditMode(false);
     RestockerObjectManager::OnTouchRestocker(vehicle->m_Index, false);
-    LookAt(*vehicle->m_CenterPivot, kVehicleFocusOffset, kVehicleFieldOfView);
+    VisitWithCamera(*this, *vehicle);
 }
 
 void BuildProgressListScreen::GoTo(PlacedObjectDisplay* object) {
     ShopGameMode::CloseUnlockItemScreen();
     if (!object) return;
     Log::Message("OnPressProgressBar typeIndex 0 index {}", object->m_Index);
-    LookAt(*object->m_CenterPivot, kObjectFocusOffset, kObjectFieldOfView);
+    VisitWithCamera(*this, *object);
     PlaceObjectManager::Instance()->ForceSelectPlacedObject(object);
-}
-
-void BuildProgressListScreen::LookAt(Node& target, Vec3 focusOffset, float fieldOfView) {
-    MainMenuSlider::Instance()->SetFocusedScreen(static_cast<int>(MenuPage::Shop), false);
-    ShopGameMode::SetCameraFocusDirectionOffset(focusOffset);
-    ShopGameMode::SetCameraToViewTarget(&target, fieldOfView);
-    GameInstance::m_CanDragMainMenuSlider = false;
-    After(kFocusSeconds, [] {
-        ShopGameMode::SetCameraUnfocus(0, false, false);
-        GameInstance::m_CanDragMainMenuSlider = true;
-    });
 }
 
 }  // namespace mg

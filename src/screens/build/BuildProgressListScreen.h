@@ -32,7 +32,6 @@ private:
     void GoTo(EItemType item);
     void GoTo(RestockerObject* vehicle);
     void GoTo(PlacedObjectDisplay* object);
-    void LookAt(Node& target, Vec3 focusOffset, float fieldOfView);
 
     Node* m_ScreenGrp = nullptr;
     Node* m_EmptyGrp = nullptr;

@@ -30,6 +30,9 @@ public:
     EMainSelectionUIState GetMainSelectionUIState() const { return m_State; }
     // " (Level 3)"; empty for level 0.
     static std::string GetLevelString(int level);
+    // The button that brings it nearer to its next level.
+    Node& NextStepButton(const PlacedObjectDisplay& placedObject) const;
+    Node& NextStepButton(const RestockerObject& vehicle) const;
 
     void OnEnterShopRoomUnlockingMode();
     void OnPressDoneEditMode() override;

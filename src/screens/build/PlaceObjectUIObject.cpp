@@ -24,6 +24,10 @@ bool PlaceObjectUI::IsShown(const PlacedObjectDisplay& placedObject) const {
     return m_State == EMainSelectionUIState::BuildingSelected && m_CurrentPlacedObject == &placedObject;
 }
 
+Node& PlaceObjectUI::NextStepButton(const PlacedObjectDisplay& placedObject) const {
+    return placedObject.m_IsShelfUpgrading ? *m_ShelfGemBtn : *m_ShelfUpgradeBtn;
+}
+
 void PlaceObjectUI::OnEnterBuildingCreateMode(EPlacedObjectIndex objectIndex) {
     ShowName(InventoryBase::GetShelfData(objectIndex)->name, 0);
     ShowButton(m_ShelfRotateBtn);

@@ -14,6 +14,12 @@ bool PlaceObjectUI::IsShown(const RestockerObject& vehicle) const {
     return m_State == EMainSelectionUIState::RestockerSelected && m_CurrentRestocker == &vehicle;
 }
 
+Node& PlaceObjectUI::NextStepButton(const RestockerObject& vehicle) const {
+    if (vehicle.m_IsUpgrading) return *m_RestockGemBtn;
+    if (vehicle.m_IsRestocking) return *m_RestockItemFinishGemBtn;
+    return vehicle.m_Level > 0 ? *m_RestockerUpgradeBtn : *m_RestockerUnlockBtn;
+}
+
 void PlaceObjectUI::OnSelectRestocker(RestockerObject& vehicle) {
     m_CurrentRestocker = vehicle;
     const bool isUnlocked = vehicle.m_Level > 0;

@@ -22,7 +22,7 @@ public:
 
     // A column 540 wide between those two, which grows upwards.
     Node* m_AttractPlace = nullptr;
-    // A column 720 wide at the top left, with room for a height of 144.
+    // A column 852 wide at the top left, with room for a height of 144.
     Node* m_QuestStripPlace = nullptr;
     // Columns 168 wide that grow downwards: along the left edge under the quest strip, and along the right edge.
     Node* m_BoostButtonsPlace = nullptr;

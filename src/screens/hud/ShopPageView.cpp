@@ -18,7 +18,7 @@ void ShopPage::Build() {
 
     auto controls = Group(area).Named("MainControls");
     m_MainScreenVis = &controls.GetNode().Add<CanvasFadeListener>();
-    m_QuestStripPlace = Column(controls).At(Anchor::TopLeft, kTopCorner).Width(720).Named("QuestStripPlace");
+    m_QuestStripPlace = Column(controls).At(Anchor::TopLeft, kTopCorner).Width(852).Named("QuestStripPlace");
     m_BoostButtonsPlace =
         Column(controls, kSide).At(Anchor::TopLeft, kBelowTopCorner).Width(kSideWidth).Named("BoostButtonsPlace");
     m_TimeBoostsPlace =

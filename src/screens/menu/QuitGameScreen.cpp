@@ -7,6 +7,7 @@
 #include "core/ui/kit/Containers.h"
 #include "core/ui/kit/Dialog.h"
 #include "engine/Engine.h"
+#include "screens/menu/MainMenuSlider.h"
 #include "shop/placement/PlaceObjectManager.h"
 
 namespace mg {
@@ -34,6 +35,10 @@ void QuitGameScreen::OnEnable() { CEventManager::AddListener(this, &QuitGameScre
 void QuitGameScreen::OnDisable() { CEventManager::RemoveListeners(this); }
 
 void QuitGameScreen::OnPressBackButton(const CEventPlayer_OnPressBackButton& event) {
+    // These two pages are list screens, which the key closes first.
+    MainMenuSlider& pager = *MainMenuSlider::Instance();
+    const bool isOnList = pager.FocusedPage() == MenuPage::Quests || pager.FocusedPage() == MenuPage::Offers;
+    if (event.m_IsAtMainMenu && isOnList) return pager.SetFocusedScreen(MenuPage::Shop);
     if (m_SavingGroup->IsActiveSelf()) return;
     if (m_IsScreenOpen) return CloseScreen();
     if (event.m_IsAtMainMenu) OpenScreen();

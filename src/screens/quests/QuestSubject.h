@@ -1,0 +1,45 @@
+#pragma once
+
+// What each quest is about. That decides both how its progress is measured and where its target strip leads.
+
+#include <variant>
+
+#include "core/content/CardEnums.h"
+#include "core/content/QuestEnums.h"
+#include "core/content/ShopEnums.h"
+
+namespace mg {
+
+namespace quest {
+
+struct Object {
+    EPlacedObjectIndex index;
+    bool isUnlock;
+};
+struct Vehicle {
+    ERestockerType type;
+    bool isUnlock;
+};
+struct Research {
+    EItemType item;
+};
+struct Sales {
+    EItemType item;
+};
+// The distinct cards of the expansion that this pack holds.
+struct Collection {
+    ECollectionPackType pack;
+};
+struct Customers {};
+struct ShopPoints {};
+
+}  // namespace quest
+
+using QuestSubject = std::variant<std::monostate, quest::Object, quest::Vehicle, quest::Research, quest::Sales,
+                                  quest::Collection, quest::Customers, quest::ShopPoints>;
+
+QuestSubject SubjectOf(EQuestType questType);
+// Read live from player state.
+int ProgressOf(const QuestSubject& subject);
+
+}  // namespace mg

@@ -1,0 +1,101 @@
+#include "screens/quests/TargetTodoUI.h"
+
+#include <algorithm>
+
+#include "cards/packs/OpenPackScreen.h"
+#include "core/ui/IndicatorManager.h"
+#include "screens/build/CameraVisit.h"
+#include "screens/build/PlaceObjectUI.h"
+#include "screens/quests/QuestScreen.h"
+#include "screens/quests/QuestUI.h"
+#include "screens/stock/ShelfScreen.h"
+#include "shop/ShopGameMode.h"
+#include "shop/placement/PlaceObjectManager.h"
+#include "shop/restock/RestockerObject.h"
+#include "shop/restock/RestockerObjectManager.h"
+
+namespace mg {
+namespace {
+
+constexpr float kArrowOffset = 130, kArrowScale = 0.6f;
+
+void PointAt(Node& button) { IndicatorManager::ShowArrowIndicator(button, kArrowOffset, kArrowScale); }
+
+// The best of the type. While all are locked: the one that is being unlocked, or else the first.
+RestockerObject* VehicleToImprove(ERestockerType type) {
+    if (RestockerObject* best = RestockerObjectManager::GetRestockerWithHighestLevel(type)) return best;
+    RestockerObject* locked = nullptr;
+    for (RestockerObject* vehicle : RestockerObjectManager::GetRestockerList()) {
+        if (vehicle->m_Type == type && (!locked || vehicle->m_IsUpgrading)) locked = vehicle;
+    }
+    return locked;
+}
+
+}  // namespace
+
+void TargetTodoUI::ShowUI(const QuestUI& questUI, int index) {
+    const QuestData& quest = questUI.GetQuestData();
+    const int goal = questUI.GetTargetAmount();
+    m_CurrentIndex = index;
+    m_ProgressBarFill->SetValue(questUI.GetGoalPercent());
+    m_ProgressBarFill->m_Text->SetText(fmt::format("{}/{}", questUI.GetCurrentAmount(), goal));
+    m_ClaimableGlow->SetActive(questUI.CanClaimQuestReward());
+    m_ClaimableMark->SetActive(questUI.CanClaimQuestReward());
+    if (m_CurrentQuestType == quest.questType && m_Goal == goal) return;
+
+    m_CurrentQuestType = quest.questType;
+    m_Goal = goal;
+    m_ProgressBarFill->Snap();
+    m_Icon->m_Sprite = quest.icon;
+    m_TitleText->SetText([description = quest.description, goal] {
+        return fmt::format("{} : {}", Translate("TARGET"_t), Translate(description, goal));
+    });
+}
+
+void TargetTodoUI::OnPressClaim() {
+    PlaceObjectManager::SetDontAllowTap();
+    if (m_ProgressBarFill->Value() < 1) return OnPressInfo();
+    m_Places.quests.OpenScreenAndScrollToUIIndex(m_CurrentIndex);
+}
+
+void TargetTodoUI::OnPressInfo() {
+    PlaceObjectManager::SetDontAllowTap();
+    IndicatorManager::HideAllIndicator();
+    std::visit([this](auto subject) { LeadTo(subject); }, SubjectOf(m_CurrentQuestType));
+}
+
+// The camera's release is timed by the quest screen, because a refresh may hide this strip meanwhile.
+void TargetTodoUI::LeadTo(quest::Object object) {
+    PlacedObjectDisplay* best =
+        object.isUnlock ? nullptr : PlaceObjectManager::GetPlacedObjectWithHighestLevel(object.index);
+    if (!best) return ShopGameMode::OpenBuildObjectScreen(object.index);
+    VisitWithCamera(m_Places.quests, *best);
+    PlaceObjectManager::Instance()->ForceSelectPlacedObject(best);
+    PointAt(m_Places.actionBar.NextStepButton(*best));
+}
+
+void TargetTodoUI::LeadTo(quest::Vehicle vehicle) {
+    const RestockerObject* best = VehicleToImprove(vehicle.type);
+    if (!best) return;
+    RestockerObjectManager::ForceSelectRestocker(best->m_Index);
+    VisitWithCamera(m_Places.quests, *best);
+    PointAt(m_Places.actionBar.NextStepButton(*best));
+}
+
+void TargetTodoUI::LeadTo(quest::Research research) { ShopGameMode::OpenUnlockItemScreen(research.item); }
+
+void TargetTodoUI::LeadTo(quest::Sales sales) {
+    ShopGameMode::OpenShelfRefillScreen(0);
+    m_Places.refill.PointAtItem(sales.item);
+}
+
+void TargetTodoUI::LeadTo(quest::Collection collection) {
+    OpenPackScreen::Instance()->OpenScreen();
+    OpenPackScreen::Instance()->HighlightCardPack(collection.pack);
+}
+
+void TargetTodoUI::LeadTo(quest::Customers) { PointAt(m_Places.customerMarketingIcon); }
+
+void TargetTodoUI::LeadTo(quest::ShopPoints) { PointAt(m_Places.leaderboardIcon); }
+
+}  // namespace mg

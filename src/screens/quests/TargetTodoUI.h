@@ -1,0 +1,57 @@
+#pragma once
+
+// A strip on the shop page with a quest that is near its goal. A tap leads to the reward once the goal is reached, and
+// until then to the place where progress is made.
+
+#include "core/ui/kit/Figures.h"
+#include "screens/quests/QuestSubject.h"
+
+namespace mg {
+
+class PlaceObjectUI;
+class QuestScreen;
+class QuestUI;
+class ShelfScreen;
+
+class TargetTodoUI final : public Component {
+public:
+    // What a strip can lead to or point at.
+    struct Places {
+        QuestScreen& quests;
+        PlaceObjectUI& actionBar;
+        ShelfScreen& refill;
+        Node& leaderboardIcon;
+        Node& customerMarketingIcon;
+    };
+
+    explicit TargetTodoUI(const Places& places) : m_Places(places) {}
+
+    // `index` is the row's place in the list.
+    void ShowUI(const QuestUI& questUI, int index);
+    void OnPressClaim();
+    void OnPressInfo();
+
+private:
+    void Build() override;
+
+    void LeadTo(quest::Object object);
+    void LeadTo(quest::Vehicle vehicle);
+    void LeadTo(quest::Research research);
+    void LeadTo(quest::Sales sales);
+    void LeadTo(quest::Collection collection);
+    void LeadTo(quest::Customers);
+    void LeadTo(quest::ShopPoints);
+    void LeadTo(std::monostate) {}
+
+    Places m_Places;
+    Node* m_ClaimableGlow = nullptr;
+    Node* m_ClaimableMark = nullptr;
+    UIImage* m_Icon = nullptr;
+    kit::Bar* m_ProgressBarFill = nullptr;
+    UIText* m_TitleText = nullptr;
+    int m_CurrentIndex = 0;
+    int m_Goal = 0;
+    EQuestType m_CurrentQuestType = EQuestType::None;
+};
+
+}  // namespace mg
