@@ -75,7 +75,7 @@ private:
         for (int at = breaker.next(); at != icu::BreakIterator::DONE; at = breaker.next()) {
             if (breaker.getRuleStatus() >= UBRK_LINE_HARD) {
                 m_Breaks[at] = ShapedText::Break::Forced;
-            } else if (!IsInsideKoreanWord(at)) {
+            } else if (!IsInsideKoreanWord(at) && !IsInsideKatakanaWord(at)) {
                 m_Breaks[at] = ShapedText::Break::Allowed;
             }
         }
@@ -84,6 +84,12 @@ private:
     // The standard rules break between any two syllables; Korean readers expect whole words.
     bool IsInsideKoreanWord(int at) const {
         return at < m_Text.length() && ScriptOf(m_Text[at]) == HB_SCRIPT_HANGUL && !u_isUWhiteSpace(m_Text[at - 1]);
+    }
+
+    // Likewise for Japanese loan words and names. The block, unlike the script, includes the long-vowel mark.
+    bool IsInsideKatakanaWord(int at) const {
+        const auto isKatakana = [this](int i) { return ublock_getCode(m_Text[i]) == UBLOCK_KATAKANA; };
+        return at < m_Text.length() && isKatakana(at - 1) && isKatakana(at);
     }
 
     static hb_script_t ScriptOf(char32_t character) {

@@ -44,9 +44,9 @@ void ItemUnlockUI::ShowLevel() {
     m_TimeDescriptionText->SetText(isUnlocked ? "Upgrade Time"_t : "Unlock Time"_t);
     m_TimeGrp->SetActive(m_CurrentLevel < m_MaxLevel);
     if (m_CurrentLevel >= m_MaxLevel) {
-        m_LevelText->SetText("MAX"_t);
+        m_LevelText->SetText("Level MAX"_t);
     } else {
-        m_LevelText->SetText(fmt::to_string(m_CurrentLevel));
+        m_LevelText->SetText("Level XXX"_t, m_CurrentLevel);
     }
 }
 

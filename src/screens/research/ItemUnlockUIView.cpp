@@ -15,10 +15,9 @@ void ItemUnlockUI::Build() {
     m_HaventUnlockImage = Icon(picture, "icons/lock", 84).At(Anchor::BottomRight);
 
     auto facts = Column(middle, {.gap = 12, .align = Align::Center}).Grow();
-    auto level = Pill(Row(facts, {.gap = 12, .padding = {24, 3}}), Palette::Brand);
+    auto level = Pill(Row(facts, {.padding = {24, 6}}), Palette::Brand);
     m_LevelGrp = level;
-    Label(level, "Level"_t, TextStyle::Small).Tint(kWhite).OneLine();
-    m_LevelText = Label(level).Tint(kWhite).OneLine();
+    m_LevelText = Label(level, TextStyle::Small).Tint(kWhite).OneLine();
     auto time = Column(facts);
     m_TimeGrp = time;
     m_TimeDescriptionText = Label(time, TextStyle::Small).OneLine();

@@ -50,6 +50,13 @@ TEST(TextLayout, EveryScriptHasGlyphsAndWrapsAtFullSize) {
     EXPECT_FALSE(HasGlyphs("a\U0010FFFD"));
 }
 
+TEST(TextLayout, KoreanAndKatakanaWordsStayWholeWhereChineseBreaks) {
+    const auto staysWhole = [](const char* word) { return MeasureText(word, {}, 1) == MeasureText(word, {}); };
+    EXPECT_TRUE(staysWhole("카운터"));
+    EXPECT_TRUE(staysWhole("カードパック"));
+    EXPECT_FALSE(staysWhole("主柜台"));
+}
+
 TEST(TextLayout, ArabicJoinsAndRunsRightToLeftAroundItsNumbers) {
     EXPECT_NE(GlyphsOf("عع").front().id, GlyphsOf("ع").front().id);
     const auto glyphs = GlyphsOf("ع 12");
