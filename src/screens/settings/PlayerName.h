@@ -19,4 +19,7 @@ inline bool IsTooShort(std::string_view name) {
 
 inline bool IsValidName(std::string_view name) { return name != "PlayerName" && !IsBlank(name) && !IsTooShort(name); }
 
+// An account without a name is called "Name", which is valid but nobody's choice.
+inline bool HasChosenName(std::string_view name) { return IsValidName(name) && name != "Name"; }
+
 }  // namespace mg

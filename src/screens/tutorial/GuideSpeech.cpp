@@ -9,8 +9,20 @@ namespace mg {
 namespace {
 
 constexpr float kGuideSize = 300;
-constexpr Insets kAtTop{24, kit::kTopBarHeight + 24, 24, 0};
-constexpr Insets kAtBottom{24, 0, 24, kit::kBottomBarHeight + 48};
+
+struct Seat {
+    Anchors anchors;
+    Insets margin;
+};
+
+Seat SeatAt(ESpeechPlace place) {
+    switch (place) {
+        case ESpeechPlace::Top: return {Anchor::TopEdge, {24, kit::kTopBarHeight + 48, 24, 0}};
+        case ESpeechPlace::Upper: return {Anchor::TopEdge, {24, kit::kTopBarHeight + 444, 24, 0}};
+        case ESpeechPlace::Middle: return {Anchor::Across, {24, 120, 24, 0}};
+        default: return {Anchor::BottomEdge, {24, 0, 24, kit::kBottomBarHeight + 120}};
+    }
+}
 
 }  // namespace
 
@@ -41,8 +53,8 @@ void GuideSpeech::Say(const TutorialStep& step, std::function<void()> onPressNex
     m_FillBar->GetNode().SetActive(false);
     m_NextButton->SetActive(step.HasButton());
 
-    const bool isAtTop = step.m_SpeechPlace == ESpeechPlace::Top;
-    kit::Widget(*this).At(isAtTop ? Anchor::TopEdge : Anchor::BottomEdge, isAtTop ? kAtTop : kAtBottom);
+    const Seat seat = SeatAt(step.m_SpeechPlace);
+    kit::Widget(*this).At(seat.anchors, seat.margin);
     GetNode().Get<kit::PopIn>()->Restart();
 }
 

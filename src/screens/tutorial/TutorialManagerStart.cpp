@@ -10,6 +10,7 @@
 #include "core/player/CPlayerData.h"
 #include "core/player/GameInstance.h"
 #include "screens/build/PlaceObjectUI.h"
+#include "screens/settings/PlayerName.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialResume.h"
 #include "shop/placement/PlaceObjectManager.h"
@@ -43,7 +44,7 @@ void StartFreshShop() {
                  P::m_ClaimedEarlySupporterReward, P::m_GlobalPoint, P::m_LeaderboardVersion,
                  P::m_LeaderboardLastMonthRanking, P::m_LeaderboardLastMonthRankingDebug, P::m_MICurrentCountList,
                  P::m_MITotalCountList, P::m_MIBoostTimeList, P::m_MIIsBoostActiveList);
-    P::SetPlayerName(name);
+    if (HasChosenName(name)) P::SetPlayerName(name);
     PlaceObjectManager::Instance()->ClearAllPlacedObject();
 }
 

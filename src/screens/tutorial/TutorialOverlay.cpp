@@ -18,7 +18,7 @@ namespace {
 
 // In canvas units.
 constexpr float kShadeGap = 6, kRingGap = 12;
-constexpr float kRoomForHand = 220;
+constexpr float kRoomForHand = 170;
 constexpr float kFingerOverlap = 24;
 constexpr float kBobDistance = 14;
 constexpr double kBobSpeed = 7;
@@ -72,7 +72,7 @@ void TutorialOverlay::Follow() {
 
     m_Speech->GetNode().SetActive(!standsBack && m_Step->m_Text != Term());
     m_ShadeGrp->SetActive(!standsBack && m_Step->m_Shade != ETutorialShade::Off);
-    m_FollowObjectChild->SetActive(m_Target.has_value());
+    m_FollowObjectChild->SetActive(m_Target && m_Step->m_Shade != ETutorialShade::Off);
 
     const bool hasOpening = m_Target && !m_Step->HasButton();
     m_Shade->SetEnabled(hasOpening && m_Step->m_Shade == ETutorialShade::Dim);
@@ -83,7 +83,7 @@ void TutorialOverlay::Follow() {
 
 std::optional<TutorialTarget> TutorialOverlay::FindTarget() const {
     if (m_Step->HasButton()) return FindShownTarget(std::array{std::string(GuideSpeech::kButtonName)});
-    const bool needsName = !m_Step->m_PointAtWhileUnnamed.empty() && !IsValidName(CPlayerData::GetPlayerName());
+    const bool needsName = !m_Step->m_PointAtWhileUnnamed.empty() && !HasChosenName(CPlayerData::GetPlayerName());
     return FindShownTarget(needsName ? m_Step->m_PointAtWhileUnnamed : m_Step->m_PointAt);
 }
 

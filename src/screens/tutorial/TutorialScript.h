@@ -12,8 +12,10 @@
 namespace mg {
 
 MG_ENUM(EGuideMood, Happy, Cheer, Think, Wink);
-MG_ENUM(ESpeechPlace, Bottom, Top);
-// What the overlay does to everything but the pointed thing. Off leaves the whole screen to the player.
+// Upper leaves room for a screen's heading above it.
+MG_ENUM(ESpeechPlace, Bottom, Middle, Upper, Top);
+// What the overlay does to everything but the pointed thing. Off leaves the whole screen, and the pointing, to a
+// screen that explains itself.
 MG_ENUM(ETutorialShade, Dim, Clear, Off);
 
 struct TutorialStep {
@@ -33,7 +35,7 @@ struct TutorialStep {
 
     // The pointer takes the first of these that shows, so the later ones are the way to the earlier.
     std::vector<std::string> m_PointAt;
-    // Takes its place for as long as the shop has no valid name.
+    // Takes its place for as long as the shop has no name of its own.
     std::vector<std::string> m_PointAtWhileUnnamed;
     bool m_AskToHold = false;
 

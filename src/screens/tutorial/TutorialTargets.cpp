@@ -14,7 +14,7 @@ namespace mg {
 namespace {
 
 // Half the side of the square around a thing in the shop, in canvas units.
-constexpr float kShopTargetReach = 170;
+constexpr float kShopTargetReach = 132;
 
 Node* FindActive(const Node& within, std::string_view path) {
     const std::size_t slash = path.find('/');
