@@ -53,6 +53,7 @@ TEST(ContentCheck, NamesEachBrokenLimit) {
         {"SaltvanePack: earns no cards", [](C c) { c.stock.m_ShownItemType.push_back(EItemType::SaltvanePack); }},
         {"Van: trips", [](C c) { c.shelves.m_RestockerDataList[1].restockTimeEachLevel.back() = 5; }},
         {"slots: ", [](C c) { c.shelves.m_RestockerSequenceListShort[0] = ERestockerType::Van; }},
+        {"MainCounterLevel: .*5 achievements", [](C c) { c.stock.m_QuestDataList[0].amountRequiredList.pop_back(); }},
         {"common to rare", [](C c) { std::ranges::reverse(c.stock.m_CustomerDataList); }},
         {"begin with Quellith", [](C c) { std::ranges::reverse(c.stock.m_ShownCardExpansionType); }},
         {"Saltvane has no cards",

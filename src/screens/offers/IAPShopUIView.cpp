@@ -20,7 +20,7 @@ void IAPShopUI::Build() {
     Icon(m_LockedGrp, "icons/lock", 72);
     Label(m_LockedGrp, "Research this pack first"_t, TextStyle::Small).Grow();
 
-    auto arrow = Make<ArrowIndicatorUI>(m_BuyButton, "OfferArrow").Hidden();
+    auto arrow = Make<ArrowIndicatorUI>(m_BuyButton, "HintArrow").Hidden();
     arrow->SetPosY(120);
     arrow->SetScale(0.5f);
     m_ArrowIndicator = arrow;
@@ -34,7 +34,7 @@ void IAPShopUI::BuildCoins(Box tile) {
 void IAPShopUI::BuildPack(Box tile) {
     auto spot = Spotlight(Row(tile), 300, Palette::Gems);
     Icon(spot, 288).Tilted(-6)->m_Sprite = InventoryBase::GetCollectedPackSprite(m_Offer.packType).fullSprite;
-    Icon(spot, "icons/sparkle", 72).At(Anchor::TopRight, 12).GetNode().Add<Pulse>(0.2f);
+    Icon(spot, "icons/sparkle", 72).Tint(Palette::Coins).At(Anchor::TopRight, 12).GetNode().Add<Pulse>(0.2f);
     Badge(spot, Palette::Fame, "FOIL"_t).holder.At(Anchor::BottomLeft, {-12, 24}).Tilted(8);
     const EItemType item = InventoryBase::CollectionPackTypeToItemTypePack(m_Offer.packType, false);
     Label(tile, InventoryBase::GetItemData(item).name).OneLine();

@@ -25,7 +25,7 @@ void ShopScreen::Build() {
 
     Node* list = ScrollList(page.body, *this, {.padding = 0}).columns.front();
     auto coins = Section(list, "icons/coin", "Coins"_t, 3);
-    auto packs = Section(list, "icons/sparkle", "Foil Packs"_t, 2);
+    auto packs = Section(list, "icons/pack", "Foil Packs"_t, 2);
     for (const Offer& offer : LoadOffers()) {
         const std::string name = "Offer_" + EnumName(offer.shopItem);
         m_IAPShopUIList.push_back(Make<IAPShopUI>(offer.IsPack() ? packs : coins, name, *this, offer));

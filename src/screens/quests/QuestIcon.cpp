@@ -9,7 +9,7 @@ void QuestIcon::Build() {
     using namespace kit;
     auto frame = Inset(Box(*GetNode().GetRect()).Size(m_Size));
     m_QuestIcon = Icon(frame, m_Size * 0.92f);
-    m_QuestMiniIcon = Icon(frame, m_Size * 0.36f).At(Anchor::BottomRight, -6);
+    m_QuestMiniIcon = Icon(frame, m_Size * 0.3f).At(Anchor::TopLeft, -9);
 }
 
 void QuestIcon::Show(const QuestData& quest) {

@@ -18,12 +18,15 @@ void QuestUI::Build() {
     m_ProgressBarFill = ProgressBar(progress).Grow();
     m_GoalPercentText = Label(progress, TextStyle::Small).OneLine().AlignRight().Width(84);
 
-    auto reward = Column(row, {.gap = 12, .align = Align::Center}).Width(204);
-    m_GemGainText = Price(reward, Currency::Gems);
-    m_ClaimRewardBtn =
-        Button(reward, "Claim"_t, ButtonStyle::Confirm, [this] { OnPressClaim(); }).Named("ClaimQuest").Size(204, 120);
-    m_FinishedQuestBtn = Stack(reward).Named("Finished").Size(204, 120);
-    Icon(Shape(m_FinishedQuestBtn, Palette::Confirm, kRound).Size(108), "icons/check", 72);
+    // Low in the row, which leaves room for the arrow that points at it.
+    auto reward = Stack(row, {0, 60, 0, 0}).Width(216);
+    auto claim = Button(reward, ButtonStyle::Confirm, [this] { OnPressClaim(); }).Named("ClaimQuest").Size(216, 144);
+    m_ClaimRewardBtn = claim;
+    auto face = Column(claim, {.align = Align::Center});
+    Label(face, "Claim"_t, TextStyle::Small).Outlined().OneLine();
+    m_GemGainText = Price(face, Currency::Gems, Surface::Button, TextStyle::Body);
+    m_FinishedQuestBtn = Shape(reward, Palette::Confirm, kRound).Named("Finished").Size(108);
+    Icon(m_FinishedQuestBtn, "icons/check", 72);
 }
 
 }  // namespace mg

@@ -61,11 +61,18 @@ void TargetTodoUI::OnPressClaim() {
 void TargetTodoUI::OnPressInfo() {
     PlaceObjectManager::SetDontAllowTap();
     IndicatorManager::HideAllIndicator();
-    std::visit([this](auto subject) { LeadTo(subject); }, SubjectOf(m_CurrentQuestType));
+    const QuestSubject subject = SubjectOf(m_CurrentQuestType);
+    if (const auto* object = std::get_if<quest::Object>(&subject)) ShowShelfUpgrade(*object);
+    if (const auto* vehicle = std::get_if<quest::Vehicle>(&subject)) ShowRestockerUpgrade(*vehicle);
+    if (const auto* research = std::get_if<quest::Research>(&subject)) ShowItemUpgrade(*research);
+    if (const auto* sales = std::get_if<quest::Sales>(&subject)) ShowSellItem(*sales);
+    if (const auto* collection = std::get_if<quest::Collection>(&subject)) ShowCardCollect(*collection);
+    if (std::holds_alternative<quest::Customers>(subject)) ShowCustomer();
+    if (std::holds_alternative<quest::ShopPoints>(subject)) ShowLeaderboard();
 }
 
 // The camera's release is timed by the quest screen, because a refresh may hide this strip meanwhile.
-void TargetTodoUI::LeadTo(quest::Object object) {
+void TargetTodoUI::ShowShelfUpgrade(quest::Object object) {
     PlacedObjectDisplay* best =
         object.isUnlock ? nullptr : PlaceObjectManager::GetPlacedObjectWithHighestLevel(object.index);
     if (!best) return ShopGameMode::OpenBuildObjectScreen(object.index);
@@ -74,7 +81,7 @@ void TargetTodoUI::LeadTo(quest::Object object) {
     PointAt(m_Places.actionBar.NextStepButton(*best));
 }
 
-void TargetTodoUI::LeadTo(quest::Vehicle vehicle) {
+void TargetTodoUI::ShowRestockerUpgrade(quest::Vehicle vehicle) {
     const RestockerObject* best = VehicleToImprove(vehicle.type);
     if (!best) return;
     RestockerObjectManager::ForceSelectRestocker(best->m_Index);
@@ -82,20 +89,20 @@ void TargetTodoUI::LeadTo(quest::Vehicle vehicle) {
     PointAt(m_Places.actionBar.NextStepButton(*best));
 }
 
-void TargetTodoUI::LeadTo(quest::Research research) { ShopGameMode::OpenUnlockItemScreen(research.item); }
+void TargetTodoUI::ShowItemUpgrade(quest::Research research) { ShopGameMode::OpenUnlockItemScreen(research.item); }
 
-void TargetTodoUI::LeadTo(quest::Sales sales) {
+void TargetTodoUI::ShowSellItem(quest::Sales sales) {
     ShopGameMode::OpenShelfRefillScreen(0);
     m_Places.refill.PointAtItem(sales.item);
 }
 
-void TargetTodoUI::LeadTo(quest::Collection collection) {
+void TargetTodoUI::ShowCardCollect(quest::Collection collection) {
     OpenPackScreen::Instance()->OpenScreen();
     OpenPackScreen::Instance()->HighlightCardPack(collection.pack);
 }
 
-void TargetTodoUI::LeadTo(quest::Customers) { PointAt(m_Places.customerMarketingIcon); }
+void TargetTodoUI::ShowCustomer() { PointAt(m_Places.customerMarketingIcon); }
 
-void TargetTodoUI::LeadTo(quest::ShopPoints) { PointAt(m_Places.leaderboardIcon); }
+void TargetTodoUI::ShowLeaderboard() { PointAt(m_Places.leaderboardIcon); }
 
 }  // namespace mg

@@ -34,14 +34,13 @@ public:
 private:
     void Build() override;
 
-    void LeadTo(quest::Object object);
-    void LeadTo(quest::Vehicle vehicle);
-    void LeadTo(quest::Research research);
-    void LeadTo(quest::Sales sales);
-    void LeadTo(quest::Collection collection);
-    void LeadTo(quest::Customers);
-    void LeadTo(quest::ShopPoints);
-    void LeadTo(std::monostate) {}
+    void ShowShelfUpgrade(quest::Object object);
+    void ShowRestockerUpgrade(quest::Vehicle vehicle);
+    void ShowItemUpgrade(quest::Research research);
+    void ShowSellItem(quest::Sales sales);
+    void ShowCardCollect(quest::Collection collection);
+    void ShowCustomer();
+    void ShowLeaderboard();
 
     Places m_Places;
     Node* m_ClaimableGlow = nullptr;

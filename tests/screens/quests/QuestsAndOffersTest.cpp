@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "harness/PlayTest.h"
 #include "harness/PreparedShop.h"
+#include "online/services/GameServiceManager.h"
 #include "screens/menu/MainMenuSlider.h"
 #include "screens/quests/QuestScreen.h"
 #include "screens/quests/QuestUI.h"
@@ -143,6 +144,9 @@ TEST_F(QuestsTest, AStripLeadsToALockedVehicle) {
 }
 
 TEST_F(QuestsTest, TheAchievementsListHoldsWhatWasEarnedBeforeSigningIn) {
+    GameServiceManager::SignOut(false);
+    Play("wait 1");
+    ASSERT_FALSE(GameServiceManager::IsAuthenticated());
     Level(EQuestType::CustomerVisit) = 2;
     Play("tap QuestsTab\nwait 1\ntap AchievementsButton\nwait 2");
     EXPECT_TRUE(Shows("2/113"));
@@ -160,12 +164,14 @@ TEST_F(RewardsTest, TheDailyRewardPaysOnceForEachServerDay) {
     Play("tap ClaimDaily");
     ExpectGems(240);
 
-    // To a minute before midnight.
-    const int secondsOfDay =
-        std::chrono::floor<std::chrono::seconds>(Time::UtcNow()).time_since_epoch().count() % 86400;
-    Play(fmt::format("away {}\nuntil ClaimButton\nwait 3\ntap ClaimButton\nwait 1", 86400 - 60 - secondsOfDay));
+    RebuildShop(*m_Driver);
     EXPECT_FALSE(ShowsNode("DailyRewardButton"));
-    Play("until DailyRewardButton 120\nwait 0.3\ntap DailyRewardButton\nwait 0.3\ntap DailyRewardScreen/WatchAdButton");
+
+    // The game learns of a new day when it starts.
+    m_Driver->Away(14 * 3600);
+    RebuildShop(*m_Driver);
+    if (ShowsNode("ClaimButton")) Play("tap ClaimButton\nwait 1");
+    Play("tap DailyRewardButton\nwait 0.3\ntap DailyRewardScreen/WatchAdButton");
     ExpectGems(280);
     EXPECT_FALSE(ShowsNode("DailyRewardButton"));
 }
@@ -197,7 +203,7 @@ TEST_F(RewardsTest, OffersGrantTheirOwnGoodsForTheServersPrice) {
 TEST_F(RewardsTest, ThePackListLeadsToTheFoilOffers) {
     Play("tap CardsTab\nwait 1\ntap PackListButton\nwait 0.5\ntap FoilPacksButton\nwait 2");
     EXPECT_EQ(PageInFront(), MenuPage::Offers);
-    EXPECT_TRUE(ShowsNode("Offer_FoilBasicPack/OfferArrow"));
+    EXPECT_TRUE(HasArrow("Offer_FoilBasicPack"));
 }
 
 }  // namespace
