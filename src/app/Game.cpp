@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/GameScene.h"
+#include "app/Ports.h"
 #include "core/content/GameContent.h"
 #include "core/content/Settings.h"
 #include "engine/Engine.h"
@@ -52,6 +53,7 @@ Game::Game(const GameOptions& options) : m_DataFolder(ChooseDataFolder(options))
 
     Scene::Define(kSceneName, BuildGameScene);
     Scene::LoadNow(kSceneName);
+    RequireAllPortsBound();
 }
 
 Game::~Game() { Engine::Shutdown(); }
