@@ -16,7 +16,7 @@ struct LevelEntry {
     // While at this level.
     double earnedAway = 0, deliveryCosts = 0, secondsAway = 0;
     double highestBalance = 0;
-    // One unit of the cheapest goods that the vehicles bring.
+    // The cheapest goods that the vehicles bring, in the least amount that a customer with money to spare takes.
     double smallestSale = 0;
     int purchases = 0;
     int setbacks = 0;

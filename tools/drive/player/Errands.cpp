@@ -19,8 +19,8 @@ constexpr float kQuietSeconds = 0.35f;
 
 // Those that give something come before those that only close. "No" turns down the question about rating the game.
 constexpr std::array kWaysOut{
-    "ClaimButton", "OK",     "ExpandShop", "CloseReward",     "SkipAllButton", "DoubleFameButton",
-    "Collect",     "Cancel", "No",         "PlacementCancel", "Close",         "DoneEditButton"};
+    "ClaimButton", "ClaimDaily", "OK", "ExpandShop",      "CloseReward", "SkipAllButton", "DoubleFameButton",
+    "Collect",     "Cancel",     "No", "PlacementCancel", "Close",       "DoneEditButton"};
 
 bool HasSelection() {
     return PlaceObjectManager::IsInEditMode() || RestockerObjectManager::GetCurrentSelectedRestockerObject();

@@ -32,6 +32,7 @@ void SwitchDeliveries(Hands& hands, const RestockerObject& vehicle, bool isOn);
 // ErrandsRewards.cpp. Each does nothing when there is nothing to get.
 void OpenPacks(Hands& hands);
 void ClaimQuests(Hands& hands);
+void ClaimDailyReward(Hands& hands);
 void ClaimBoosts(Hands& hands);
 void AttractCustomers(Hands& hands);
 

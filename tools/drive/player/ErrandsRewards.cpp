@@ -2,7 +2,11 @@
 
 #include "cards/packs/OpenPackCardScreen.h"
 #include "core/content/InventoryBase.h"
+#include "core/player/CPlayerData.h"
 #include "drive/player/Errands.h"
+#include "engine/scene/Scene.h"
+#include "screens/quests/QuestScreen.h"
+#include "screens/quests/QuestUI.h"
 
 namespace mg::drive {
 namespace {
@@ -46,7 +50,22 @@ void OpenPacks(Hands& hands) {
     }
 }
 
-void ClaimQuests(Hands&) {}
+void ClaimQuests(Hands& hands) {
+    for (const QuestUI* quest : Scene::FindFirst<QuestScreen>()->m_ActiveQuestUIList) {
+        while (quest->CanClaimQuestReward()) {
+            if (IsOnFloor()) hands.Press("QuestsTab");
+            const std::string button = quest->GetNode().Name() + "/ClaimQuest";
+            const int gems = CPlayerData::m_GemAmount;
+            hands.ScrollTo(button);
+            hands.Press(button);
+            hands.Expect("the quest pays", [gems] { return CPlayerData::m_GemAmount > gems; });
+        }
+    }
+}
+
+void ClaimDailyReward(Hands& hands) {
+    if (hands.PressIfShown("DailyRewardButton")) hands.Press("ClaimDaily");
+}
 
 void ClaimBoosts(Hands& hands) {
     for (const char* boost : {"MegaBlastButton", "CustomerBoost", "CoinBoost", "GemBoost", "StockBoost"}) {
@@ -55,7 +74,9 @@ void ClaimBoosts(Hands& hands) {
 }
 
 void AttractCustomers(Hands& hands) {
-    for (int tap = 0; tap < kAttractTaps; ++tap) hands.PressIfShown("AttractButton");
+    const Node* button = FindPressable("AttractButton");
+    const std::optional<Vec2> point = button ? Locate(*button) : std::nullopt;
+    for (int tap = 0; point && tap < kAttractTaps && IsOnFloor(); ++tap) hands.TapAt(*point);
 }
 
 }  // namespace mg::drive

@@ -2,12 +2,15 @@
 
 #include "core/content/InventoryBase.h"
 #include "core/player/CPlayerData.h"
+#include "drive/TutorialPlayer.h"
 #include "drive/player/Errands.h"
 #include "drive/player/Supply.h"
 #include "drive/player/Wishes.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "shop/customers/CustomerManager.h"
 #include "shop/offline/OfflineReportScreen.h"
+#include "shop/placement/PlaceObjectManager.h"
 #include "shop/restock/RestockerObject.h"
 #include "shop/restock/RestockerObjectManager.h"
 
@@ -32,6 +35,7 @@ public:
 
     Diary Play() {
         m_Driver.Ready();
+        if (!CPlayerData::m_HasFinishedTutorial) PlayTutorial(m_Driver);
         for (std::size_t visit = 0;; ++visit) {
             const DateTime arrival = Time::UtcNow();
             m_SecondsToNextVisit = kHoursBetweenVisits[visit % kHoursBetweenVisits.size()] * kHour;
@@ -51,6 +55,7 @@ private:
         const auto hasStayed = [&](double seconds) { return Time::Elapsed() - arrival >= seconds; };
         m_SetbacksLeft = kMostSetbacksInAVisit;
         BackToFloor();
+        Run("claiming the daily reward", ClaimDailyReward);
         Run("opening packs", OpenPacks);
         Run("claiming quests", ClaimQuests);
         while (Today().level < m_Goal && m_SetbacksLeft > 0) {
@@ -134,15 +139,19 @@ private:
 
     void NoteBalance() {
         Today().highestBalance = std::max(Today().highestBalance, ToCoins(CPlayerData::m_CoinValue));
+        const float units =
+            std::max(PlaceObjectManager::GetGlobalBoosterPower(EBoosterEffect::IncreaseCustomerBuyLimit), 1.f);
         for (const EItemType item : InventoryBase::GetShownItemType()) {
             if (!Supply::IsCarried(item)) continue;
-            const double sale = ToCoins(InventoryBase::GetItemPrice(item, InventoryBase::kNoShelf)) *
+            const double sale = ToCoins(InventoryBase::GetItemPrice(item, InventoryBase::kNoShelf)) * units *
                                 CPlayerData::GetEarningMultiplier();
             if (Today().smallestSale == 0 || sale < Today().smallestSale) Today().smallestSale = sale;
         }
     }
 
     void StayAway(double seconds) {
+        // A customer boost would count for the whole absence, and the figures are to show the game without that trick.
+        m_Driver.RunUntil([] { return CustomerManager::Instance()->m_TimePerCustomerMin > 0; });
         m_Driver.Away(seconds);
         const auto& screen = *Scene::FindFirst<OfflineReportScreen>();
         if (!m_Driver.RunUntil([&] { return screen.m_IsScreenOpen; }))

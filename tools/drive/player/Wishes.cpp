@@ -19,13 +19,15 @@ using enum EPlacedObjectIndex;
 // The share of the main counter's price that the player will pay for each sort of thing.
 namespace Worth {
 constexpr double kNovelty = 10;
-constexpr double kShopBooster = 0.4;
-constexpr double kItem = 0.2;
-constexpr double kVehicle = 0.1;
-constexpr double kStatue = 0.1;
-constexpr double kShelf = 0.04;
+constexpr double kShopBooster = 0.2;
+constexpr double kItem = 0.08;
+constexpr double kVehicle = 0.04;
+constexpr double kStatue = 0.02;
+constexpr double kShelf = 0.006;
 }  // namespace Worth
 
+// While saving up, the player still buys what costs this share of its goal.
+constexpr double kSmallChange = 0.03;
 // Kept back from builders, for calling vehicles home.
 constexpr int kSpareGems = 30;
 
@@ -36,7 +38,7 @@ struct Wish {
     // Nothing but its price stands in the way.
     bool isReady;
 
-    double Dearness() const { return ToCoins(cost.money) / worth; }
+    double Price() const { return ToCoins(cost.money); }
 };
 
 bool HasBuilder() { return InventoryBase::GetAvailableBuilderCount() > 0; }
@@ -98,7 +100,7 @@ void AddItems(std::vector<Wish>& wishes) {
     }
 }
 
-// The best bargains first, of those that only coins stand in the way of.
+// Those that only coins stand in the way of: the sorts that matter most first, and of a sort the cheapest.
 std::vector<Wish> ListWishes() {
     std::vector<Wish> wishes;
     AddObjects(wishes);
@@ -108,7 +110,7 @@ std::vector<Wish> ListWishes() {
         return !wish.isReady || !wish.cost.HasFame() ||
                wish.cost.mainCounterLevel > InventoryBase::GetMainCounterLevel();
     });
-    std::ranges::stable_sort(wishes, {}, &Wish::Dearness);
+    std::ranges::stable_sort(wishes, {}, [](const Wish& wish) { return std::pair(-wish.worth, wish.Price()); });
     return wishes;
 }
 
@@ -121,20 +123,20 @@ bool WantsAnotherBuilder() {
 
 std::optional<Purchase> ChoosePurchase(double coins) {
     if (WantsAnotherBuilder()) return BuildingOf(Builder);
-    const auto canPay = [coins](const Wish& wish) { return ToCoins(wish.cost.money) <= coins && wish.cost.HasFame(); };
 
     const PlacedObjectDisplay& counter = *PlaceObjectManager::GetPlacedObjectWithHighestLevel(MainCounter);
     const Wish nextLevel =
         UpgradeOf(counter, 1, InventoryBase::GetObjectRequiredToUpgradeMainCounter(counter.m_Level).empty());
-    if (nextLevel.isReady && canPay(nextLevel)) return nextLevel.purchase;
+    if (nextLevel.isReady && nextLevel.Price() <= coins && nextLevel.cost.HasFame()) return nextLevel.purchase;
 
     for (const Wish& wish : ListWishes()) {
-        if (wish.Dearness() > nextLevel.Dearness()) break;
+        if (wish.Price() > wish.worth * nextLevel.Price()) continue;
         // Fame comes slowly, so upgrades leave what the counter will ask for.
         const bool isSavingFame = wish.worth < Worth::kNovelty && wish.cost.fame > 0 && !counter.m_IsShelfUpgrading &&
                                   CPlayerData::m_FamePoint - wish.cost.fame < nextLevel.cost.fame;
         if (isSavingFame) continue;
-        return canPay(wish) ? std::optional(wish.purchase) : std::nullopt;
+        if (wish.Price() <= coins) return wish.purchase;
+        coins = std::min(coins, kSmallChange * wish.Price());
     }
     return std::nullopt;
 }
