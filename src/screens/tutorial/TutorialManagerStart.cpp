@@ -45,6 +45,8 @@ void StartFreshShop() {
                  P::m_LeaderboardLastMonthRanking, P::m_LeaderboardLastMonthRankingDebug, P::m_MICurrentCountList,
                  P::m_MITotalCountList, P::m_MIBoostTimeList, P::m_MIIsBoostActiveList);
     if (HasChosenName(name)) P::SetPlayerName(name);
+    // Placing the starting objects would let a crowd in.
+    GameInstance::m_CanSpawnCustomer = false;
     PlaceObjectManager::Instance()->ClearAllPlacedObject();
 }
 

@@ -1,5 +1,7 @@
 #include "shop/scenery/NameBoard.h"
 
+#include <algorithm>
+
 #include "core/player/CPlayerData.h"
 #include "core/ui/kit/Kit.h"
 #include "engine/render/Model.h"
@@ -11,7 +13,7 @@ namespace {
 
 constexpr float kUnitsPerMetre = 200;
 // What player state holds until a name is chosen.
-constexpr std::string_view kUnsetName = "Name";
+constexpr std::string_view kUnsetNames[] = {"", "Name", "PlayerName"};
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void NameBoard::Update() {
     const std::string& name = CPlayerData::GetPlayerName();
     if (name == m_ShownName) return;
     m_ShownName = name;
-    name.empty() || name == kUnsetName ? m_Text->SetText("Card Shop"_t) : m_Text->SetText(EscapeMarkup(name));
+    const bool isUnset = std::ranges::count(kUnsetNames, name) > 0;
+    isUnset ? m_Text->SetText("Card Shop"_t) : m_Text->SetText(EscapeMarkup(name));
 }
 
 }  // namespace mg

@@ -1,0 +1,166 @@
+#include <fmt/format.h>
+
+#include "core/content/InventoryBase.h"
+#include "core/events/BackendEvents.h"
+#include "core/events/CEventManager.h"
+#include "core/flow/CGameManager.h"
+#include "core/player/CPlayerData.h"
+#include "core/player/GameInstance.h"
+#include "core/ui/kit/Kit.h"
+#include "drive/TutorialPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "harness/PlayTest.h"
+#include "screens/build/PlaceObjectUI.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/TutorialOverlay.h"
+#include "screens/tutorial/TutorialResume.h"
+
+namespace mg {
+namespace {
+
+constexpr int kFirstTutorialSteps = 27, kAllSteps = 41;
+constexpr int kEarnedPacks = 3;
+constexpr int kStartingPacks = 5000, kShelvedPacks = 1000, kRewardPacks = 2000;
+
+std::string Steps(int count) {
+    std::string script = "ready\n";
+    for (int i = 0; i < count; ++i) script += "play step\n";
+    return script;
+}
+
+int StepNumber() { return CPlayerData::m_TutorialIndex * kFirstTutorialSteps + CPlayerData::m_TutorialSubgroupIndex; }
+int StoredPacks() { return InventoryBase::GetStockAmount(EItemType::BasicCardPack); }
+
+class TutorialTest : public PlayTest {
+protected:
+    void PlayUntilStep(int number) {
+        while (StepNumber() < number) drive::PlayTutorialStep(*m_Driver);
+    }
+
+    // Leaves a save that the steps themselves would not have written.
+    void RestartAt(TutorialPosition position) {
+        CPlayerData::m_TutorialIndex = position.tutorial;
+        CPlayerData::m_TutorialSubgroupIndex = position.step;
+        CGameManager::RestartGame();
+        Play("ready");
+    }
+
+    // Everything but what the hand asks for.
+    void Misbehave() {
+        const TutorialOverlay& overlay = *Scene::FindFirst<TutorialOverlay>();
+        for (const float y : {40.f, 130.f, 330.f, 480.f, 660.f, 800.f, 920.f}) {
+            for (const float x : {50.f, 270.f, 490.f}) {
+                const auto& pointed = overlay.PointedTarget();
+                if (pointed && pointed->area.Contains(drive::Flipped({x, y}))) continue;
+                m_Driver->Tap(drive::Target::At({x, y}));
+            }
+        }
+        if (const auto pointed = overlay.PointedTarget()) {
+            m_Driver->Drag(drive::Flipped(pointed->area.Center()), {5, 5}, 0.3f);
+        }
+        Play("drag 530 500 10 500 0.2\ndrag 10 800 10 100 0.2\npinch 0.3\nback\naway 4000");
+    }
+};
+
+TEST_F(TutorialTest, LeadsToANamedShopAndAnOpenedPackThenLetsGo) {
+    Start();
+    const DateTime start = Time::UtcNow();
+    PlayUntilStep(kFirstTutorialSteps - 1);
+    EXPECT_EQ(CPlayerData::m_TotalCustomerCount, 0);
+    EXPECT_FALSE(ShowsNode("AttractButton"));
+
+    Play("play tutorial");
+    EXPECT_LT(SecondsBetween(start, Time::UtcNow()), 600);
+    EXPECT_EQ(CPlayerData::GetPlayerName(), "Lucky Cards");
+    EXPECT_EQ(InventoryBase::GetCollectionPackCount(ECollectionPackType::BasicCardPack), kEarnedPacks - 1);
+    EXPECT_TRUE(GameInstance::m_CanAutoFillShelf);
+    EXPECT_TRUE(GameInstance::m_CanAutoRestock);
+
+    const Vec3 camera = Camera::Main()->GetNode().Position();
+    Play("drag 200 400 350 550 0.3");
+    EXPECT_GT(glm::distance(camera, Camera::Main()->GetNode().Position()), 1);
+}
+
+TEST_F(TutorialTest, TheRewardIsInTheSaveThatEndsIt) {
+    const LaunchResult run = Launch(Steps(kAllSteps - 1) + "wait 120\nstate\nplay step\nkill");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const int before = run.answers.at(0).at("m_CoinValue").at("value").get<float>() * 1000;
+    Start();
+    EXPECT_TRUE(CPlayerData::m_HasFinishedTutorial);
+    EXPECT_NEAR(CPlayerData::m_CoinValue.ToInt(), before + 10'000, 2);
+}
+
+class KilledTutorialTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(KilledTutorialTest, CanStillBeFinishedAndPaysOnce) {
+    const LaunchResult run = Launch(Steps(GetParam()) + "kill");
+    ASSERT_EQ(run.status, 0) << run.log;
+    Start();
+    Play("play tutorial");
+    EXPECT_EQ(StoredPacks(), kStartingPacks - kShelvedPacks + kRewardPacks);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryStep, KilledTutorialTest, testing::Range(0, kAllSteps + 1));
+
+TEST_F(TutorialTest, NoWrongMoveLeadsAstray) {
+    Start();
+    while (!CPlayerData::m_HasFinishedTutorial) {
+        SCOPED_TRACE(StepNumber());
+        Misbehave();
+        drive::PlayTutorialStep(*m_Driver);
+    }
+    EXPECT_EQ(CPlayerData::m_PlacedObjectDataList.size(), 4u);
+    EXPECT_EQ(InventoryBase::GetCollectionPackCount(ECollectionPackType::BasicCardPack), kEarnedPacks - 1);
+}
+
+TEST_F(TutorialTest, ShelvesThatAreFullAlreadyPassTheirSteps) {
+    Start();
+    PlayUntilStep(17);
+    RestartAt({0, 16});
+    EXPECT_EQ(StepNumber(), 12);
+    PlayUntilStep(18);
+}
+
+TEST_F(TutorialTest, AStepBeyondTheListResumesAtTheNearest) {
+    Start();
+    PlayUntilStep(kFirstTutorialSteps);
+    RestartAt({1, 99});
+    EXPECT_EQ(StepNumber(), kAllSteps - 1);
+}
+
+TEST_F(TutorialTest, WithNoPackLeftTheOpeningIsLeftOut) {
+    Start();
+    RestartAt({1, 10});
+    EXPECT_EQ(StepNumber(), kAllSteps - 1);
+}
+
+TEST_F(TutorialTest, TheFreshStartKeepsWhatTheBackendHolds) {
+    Start();
+    CPlayerData::m_GemAmount = 75;
+    CPlayerData::m_LeaderboardVersion = 9;
+    CPlayerData::m_FamePoint = 50;
+    // A first start, on data that has just arrived.
+    auto& tutorial = *Scene::FindFirst<TutorialManager>();
+    tutorial.GetNode().Parent()->Spawn<TutorialManager>("Again", 0, TutorialScript::LoadAll().front(),
+                                                        tutorial.Overlay(), *Scene::FindFirst<PlaceObjectUI>());
+    CEventManager::QueueEvent(CBackendEvent_FinishBackendDataLoading());
+    Play("wait 1");
+    EXPECT_EQ(CPlayerData::m_FamePoint, 0);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 75);
+    EXPECT_EQ(CPlayerData::m_LeaderboardVersion, 9);
+}
+
+TEST_F(TutorialTest, APopupOverThePointedButtonCanBeAnswered) {
+    Start();
+    PlayUntilStep(1);
+    Node& notice = Scene::Root().AddChild("Notice");
+    kit::Popup(kit::Layer(notice, kit::UILayer::Notice), "OK"_t, [&notice] { notice.Destroy(); })
+        .root->GetNode()
+        .SetActive(true);
+    Play("wait 0.5\ntap Notice/Close");
+    PlayUntilStep(2);
+}
+
+}  // namespace
+}  // namespace mg
