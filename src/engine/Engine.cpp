@@ -17,14 +17,13 @@ bool isPaused = false;
 bool quitRequested = false;
 std::function<bool()> closeHandler;
 
-// Gives the requests under way, and those that their answers start, a moment to get through. The rest are dropped.
+// Gives the requests under way, and those that their answers start, a moment to get through.
 void FinishRequests() {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 2s;
     for (Http::Poll(); !Http::IsIdle() && std::chrono::steady_clock::now() < deadline; Http::Poll()) {
         std::this_thread::sleep_for(500us);
     }
-    Http::Shutdown();
 }
 
 }  // namespace
@@ -41,7 +40,10 @@ void Engine::Step(float deltaSeconds) {
 
 void Engine::SetPaused(bool paused) {
     Audio::SetMuted(paused);
-    if (std::exchange(isPaused, paused) != paused) Scene::NotifyPause(paused);
+    if (std::exchange(isPaused, paused) == paused) return;
+    Scene::NotifyPause(paused);
+    // No frame may follow for hours, and an upload left half-way would find its address expired.
+    if (paused) FinishRequests();
 }
 
 void Engine::RequestClose() {
@@ -53,8 +55,10 @@ bool Engine::IsQuitRequested() { return quitRequested; }
 void Engine::Shutdown() {
     // Earlier requests end first, so that none is answered to a manager that has quit.
     FinishRequests();
+    Http::Shutdown();
     Scene::NotifyQuit();
     FinishRequests();
+    Http::Shutdown();
     Scene::Clear();
     Audio::Close();
 }

@@ -1,6 +1,7 @@
 #include "core/flow/CGameManager.h"
 #include "core/player/CPlayerData.h"
 #include "core/player/GameInstance.h"
+#include "engine/Engine.h"
 #include "harness/SharedBackend.h"
 #include "online/backend/BackendLogin.h"
 #include "online/backend/SupportCommand.h"
@@ -75,6 +76,13 @@ TEST_F(SessionTest, OverlappingSendsCountThePointsOnce) {
     Restart();
     EXPECT_EQ(CPlayerData::m_GlobalPoint, 120);
     EXPECT_EQ(CPlayerData::m_GlobalPointCached, 0);
+}
+
+TEST_F(SessionTest, TheUploadOnLeavingEndsBeforeTheGameSleeps) {
+    Start(kSkipTutorial);
+    GameInstance::SetIsSaveDataDirtySyncToCloud(true);
+    Engine::SetPaused(true);
+    EXPECT_FALSE(GameInstance::m_IsSaveDataDirtySyncToCloud);
 }
 
 TEST_F(SessionTest, SupportCommandsOutOfRangeDoNothing) {
