@@ -98,9 +98,9 @@ void ShopGameMode::OpenInstantGemUpgradeScreenForced() {
     OpenInstantGemUpgradeScreen(isShelf ? *shelf : *vehicle, isShelf, !isShelf, true, false);
 }
 
-void ShopGameMode::OpenSellCardScreen() { Port<CardDisplayCase>::Get().OpenDisplayCase(); }
+void ShopGameMode::OpenSellCardScreen() { Port<CardDisplayCase>::Get().OpenScreen(); }
 
-bool ShopGameMode::IsSellCardScreenOpen() { return Port<CardDisplayCase>::Get().IsDisplayCaseOpen(); }
+bool ShopGameMode::IsSellCardScreenOpen() { return Port<CardDisplayCase>::Get().IsScreenOpen(); }
 
 void ShopGameMode::OpenBuildProgressListScreen() { Port<ConstructionList>::Get().OpenList(); }
 

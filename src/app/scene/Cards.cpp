@@ -37,7 +37,6 @@ void AddDisplayCase(SceneParts& scene) {
     static SoldCardView soldCard;
     Port<DisplayCaseCards>::Bind(worldCards);
     Port<CardDisplayCase>::Bind(screen);
-    Port<CardCase>::Bind(screen);
     Port<SoldCardFace>::Bind(soldCard);
 }
 

@@ -9,7 +9,6 @@
 #include "cards/sale/PriceWheels.h"
 #include "core/ui/ShopHold.h"
 #include "core/ui/kit/Widget.h"
-#include "shop/customers/ports/CardCase.h"
 #include "shop/ports/CardDisplayCase.h"
 
 namespace mg {
@@ -26,7 +25,6 @@ struct SaleCardData;
 
 class SaleCardDisplayScreen final : public Component,
                                     public ICollectionSelectScreen,
-                                    public CardCase,
                                     public CardDisplayCase {
 public:
     static constexpr int kSlotCount = 30;
@@ -37,7 +35,7 @@ public:
     static int UnlockedSlotCount();
     static BigNumberValue GetCardPriceBase(int /*cardIndex*/, int /*cardType*/) { return {}; }
 
-    void OpenScreen();
+    void OpenScreen() override;
     void CloseScreen();
     bool IsScreenOpen() const override { return m_IsScreenOpen; }
     BigNumberValue OnCardSold(int index, int amount) override;
@@ -65,8 +63,6 @@ private:
     void OnDisable() override;
     void Update() override;
 
-    void OpenDisplayCase() override { OpenScreen(); }
-    bool IsDisplayCaseOpen() const override { return m_IsScreenOpen; }
     void OnFinishBackendDataLoading(const CBackendEvent_FinishBackendDataLoading&) { Init(); }
     void OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen&);
     void OnPressBackButton(const CEventPlayer_OnPressBackButton& event);

@@ -106,6 +106,7 @@ void CGameManager::StartLoading() {
         CSaveLoad::Delete();
         Preferences::SetInt(kResetGameKey, 0);
     }
+    m_AwaitsTimeAway = true;
     StartRoutine(LoadDelay());
 }
 

@@ -126,6 +126,8 @@ private:
     static constexpr std::string_view kTotalTimePassedKey = "TotalTimePassed";
 
     DateTime m_LastPauseDateTime{};
+    // From the start of a scene until the backend has told the time away.
+    bool m_AwaitsTimeAway = false;
     int m_LastScreenIndex = 0;
     float m_MinuteTimer = 0;
     float m_CloudSaveDirtyTimer = 0;

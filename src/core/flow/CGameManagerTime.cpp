@@ -73,11 +73,14 @@ void CGameManager::OnResume() {
         return;
     }
     ResetPushNotification();
+    // The shop may not stand yet, and the backend's figure will include this absence.
+    if (m_AwaitsTimeAway && !GameInstance::m_HasFinishHideLoadingScreen) return;
     ForgetFinishedUpgrades();
     EvaluateTimePassed(ToInt(away));
 }
 
 void CGameManager::CPlayer_OnEvaluateTimePassed(const CBackendEvent_EvaluateTimePassed& event) {
+    m_AwaitsTimeAway = false;
     EvaluateTimePassed(event.m_TimePassed);
 }
 

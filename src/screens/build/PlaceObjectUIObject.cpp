@@ -31,7 +31,7 @@ Node& PlaceObjectUI::NextStepButton(const PlacedObjectDisplay& placedObject) con
 void PlaceObjectUI::OnEnterBuildingCreateMode(EPlacedObjectIndex objectIndex) {
     ShowName(InventoryBase::GetShelfData(objectIndex)->name, 0);
     ShowButton(m_ShelfRotateBtn);
-    ShowButton(m_ShelfRemoveBtn);
+    ShowButton(m_ShelfRemoveBtn, PlaceObjectManager::Instance()->CanCancelCreate());
     ShowButton(m_ShelfConfirmCreateBtn);
     m_CurrentPlacedObject = nullptr;
     EnterState(EMainSelectionUIState::CreateMode);

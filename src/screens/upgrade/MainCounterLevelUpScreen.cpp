@@ -60,7 +60,9 @@ Routine MainCounterLevelUpScreen::DelayEvaluateShowMainCounterLevelUpScreen() {
 
 void MainCounterLevelUpScreen::Update() {
     if (!m_IsQueuedToOpen) return;
-    const bool isIdle = GameInstance::m_CanDragMainMenuSlider && CPlayerData::m_HasFinishedTutorial;
+    // A placing that cannot be given up comes before the choice of a room.
+    const bool mustPlace = PlaceObjectManager::IsInCreateMode() && !PlaceObjectManager::Instance()->CanCancelCreate();
+    const bool isIdle = GameInstance::m_CanDragMainMenuSlider && CPlayerData::m_HasFinishedTutorial && !mustPlace;
     m_Timer = isIdle ? m_Timer + Time::Delta() : 0;
     if (m_Timer < kIdleSeconds) return;
     m_IsQueuedToOpen = false;

@@ -45,7 +45,7 @@ public:
     void EvaluateOfflineTimePassed(int timePassed) override;
 
     void CustomerBuy(Customer& customer, int shelfArrayIndex, EItemType itemType, int amount);
-    void CustomerBuyCard(Customer& customer, int cardDisplayIndex, BigNumberValue cardPrice);
+    void CustomerBuyCard(Customer& customer, int cardDisplayIndex);
     static CustomerProfile GenerateRandomCustomerProfile();
 
     // Set by the scene.

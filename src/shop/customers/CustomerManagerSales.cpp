@@ -7,7 +7,7 @@
 #include "shop/customers/Customer.h"
 #include "shop/customers/CustomerBuyPopupUIManager.h"
 #include "shop/customers/CustomerManager.h"
-#include "shop/customers/ports/CardCase.h"
+#include "shop/ports/CardDisplayCase.h"
 #include "shop/placement/PlaceObjectManager.h"
 
 namespace mg {
@@ -42,11 +42,12 @@ void CustomerManager::CustomerBuy(Customer& customer, int shelfArrayIndex, EItem
     m_SaleChime.Play();
 }
 
-void CustomerManager::CustomerBuyCard(Customer& customer, int cardDisplayIndex, BigNumberValue cardPrice) {
+void CustomerManager::CustomerBuyCard(Customer& customer, int cardDisplayIndex) {
     CPlayerData::AddGlobalPointCache(kGlobalPointsPerCard);
-    CustomerBuyPopupUIManager::Instance()->ShowBoughtCardUI(
-        customer.GetNode(), Vec3(0), CPlayerData::m_SaleCardDataList.at(cardDisplayIndex).cardData, cardPrice);
-    Port<CardCase>::Get().OnCardSold(cardDisplayIndex, 1);
+    // A copy, because the sale empties the slot.
+    const std::optional<CardData> card = CPlayerData::m_SaleCardDataList.at(cardDisplayIndex).cardData;
+    const BigNumberValue earning = Port<CardDisplayCase>::Get().OnCardSold(cardDisplayIndex, 1);
+    CustomerBuyPopupUIManager::Instance()->ShowBoughtCardUI(customer.GetNode(), Vec3(0), card, earning);
     m_SaleChime.Play();
 }
 

@@ -10,7 +10,7 @@
 #include "shop/customers/CustomerEmotePopupUIManager.h"
 #include "shop/customers/CustomerManager.h"
 #include "shop/customers/PurchaseRule.h"
-#include "shop/customers/ports/CardCase.h"
+#include "shop/ShopGameMode.h"
 #include "shop/objects/PlacedObjectDisplay.h"
 #include "shop/placement/PlaceObjectManager.h"
 
@@ -82,7 +82,8 @@ void Customer::ThinkAtShelf(int shelfIndex) {
 }
 
 void Customer::ThinkBuyCard() {
-    if (Port<CardCase>::Get().IsScreenOpen()) return;
+    // Nobody buys while the player arranges the case.
+    if (ShopGameMode::IsSellCardScreenOpen()) return;
     const std::vector<SaleCardData>& slots = CPlayerData::m_SaleCardDataList;
     std::optional<int> chosen;
     for (int slot = 0; slot < std::ssize(slots); ++slot) {
@@ -91,9 +92,8 @@ void Customer::ThinkBuyCard() {
     if (!chosen) return std::ranges::any_of(slots, &SaleCardData::HasCard) ? ShowWowEmote() : ShowEmptyShelfEmote();
 
     // A card is bought whatever the budget.
-    const BigNumberValue price = slots[*chosen].GetPrice();
-    m_CustomerProfile.maxMoney.ReduceValue(price);
-    m_Manager.CustomerBuyCard(*this, *chosen, price);
+    m_CustomerProfile.maxMoney.ReduceValue(slots[*chosen].GetPrice());
+    m_Manager.CustomerBuyCard(*this, *chosen);
     PlaceObjectManager::UpdateSellCardCountUI();
     ShowBuyEmoteDelayed();
 }

@@ -42,7 +42,12 @@ public:
         Order(purse);
     }
 
-    void PutVehicleInPlace() const {
+    void PutVehicleInPlace() {
+        // One that is faster than the steps is back already. It would unload itself, past the report.
+        if (m_IsRunning && m_IsAutomatic && m_Elapsed >= m_Duration) {
+            ++m_Trips;
+            m_IsRunning = false;
+        }
         m_Vehicle->ResetRestock();
         if (!m_IsRunning) return;
         m_Vehicle->StartRestock();
@@ -92,7 +97,7 @@ ByItemType<int> EvaluateRestockedAmount(int timePassed, BigNumberValue& totalCos
     }
 
     ByItemType<int> delivered{};
-    for (const Shuttle& shuttle : shuttles) {
+    for (Shuttle& shuttle : shuttles) {
         shuttle.PutVehicleInPlace();
         shuttle.Unload(delivered);
     }

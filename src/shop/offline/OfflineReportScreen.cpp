@@ -10,7 +10,9 @@
 #include "core/ui/kit/Kit.h"
 #include "shop/offline/OfflineSimulation.h"
 #include "shop/offline/ports/CurrencyBurst.h"
+#include "shop/placement/PlaceObjectManager.h"
 #include "shop/ports/ObjectActionBar.h"
+#include "shop/restock/RestockerObjectManager.h"
 
 namespace mg {
 namespace {
@@ -29,6 +31,14 @@ void ForEachCounted(const ByItemType<int>& counts, const std::function<void(EIte
     for (int type = 0; type < kItemTypeCount; ++type) {
         if (counts[type] > 0) show(static_cast<EItemType>(type), counts[type]);
     }
+}
+
+// Whatever is selected is let go with its buttons. A main counter in hand and the choice of a room go on afterwards.
+void EndShopEdit() {
+    if (PlaceObjectManager::IsInEditMode()) PlaceObjectManager::Instance()->ExitEditMode(false);
+    if (RestockerObjectManager::GetCurrentSelectedRestockerObject()) RestockerObjectManager::OnDeselectRestocker(true);
+    if (PlaceObjectManager::IsInEditMode() || GameInstance::m_UnlockShopRoomMode) return;
+    Port<ObjectActionBar>::Get().OnPressDoneEditMode();
 }
 
 }  // namespace
@@ -56,9 +66,9 @@ void OfflineReportScreen::EvaluateOfflineTimePassed(int timePassed) {
 }
 
 void OfflineReportScreen::OnOpenScreen() {
+    EndShopEdit();
     GenericSliderScreen::OnOpenScreen();
     RefreshUI();
-    Port<ObjectActionBar>::Get().OnPressDoneEditMode();
 }
 
 void OfflineReportScreen::OnCloseScreen() {

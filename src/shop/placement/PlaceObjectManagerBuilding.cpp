@@ -28,6 +28,14 @@ BuildCost CostOf(const ShelfData& data) {
             isBuilder ? InventoryBase::GetBuilderGemCost() : data.GetUpgradeGemCost(0)};
 }
 
+void LogCost(const BuildCost& cost, int requiredLevel) {
+    Log::Message("cost {}", GameInstance::GetBigNumberValueStringLongNumber(cost.money));
+    Log::Message("fame cost {}", cost.fame);
+    Log::Message("gem cost {}", cost.gems);
+    Log::Message("mainCounterLevelRequirement {}", requiredLevel);
+    Log::Message("currentMainCounterLevel {}", InventoryBase::GetMainCounterLevel());
+}
+
 template <class... Args>
 EDenyActionIndex Deny(EDenyActionIndex reason, fmt::format_string<Args...> why, Args&&... args) {
     Log::Message(why, std::forward<Args>(args)...);
@@ -42,10 +50,11 @@ EDenyActionIndex FindDenyReason(const ShelfData& data) {
         return Deny(NotEnoughMainCounterLevel, "currentMainCounterLevel too low, require level {}", requiredLevel);
     }
     const int limit = InventoryBase::GetCreatedShelfCountLimit(data.objectIndex);
-    if (InventoryBase::GetCreatedShelfCount(data.objectIndex) >= limit) {
-        return Deny(MaxObjectCount, "Too many building, max is {}", limit);
-    }
+    const int created = InventoryBase::GetCreatedShelfCount(data.objectIndex);
+    Log::Message("InventoryBase.GetCreatedShelfCount(m_ObjectIndex) : {}", created);
+    if (created >= limit) return Deny(MaxObjectCount, "Too many building, max is {}", limit);
     const BuildCost cost = CostOf(data);
+    LogCost(cost, requiredLevel);
     if (!CPlayerData::m_CoinValue.IsMoreThanOrEqual(cost.money)) {
         return Deny(NotEnoughMoney, "Not enough money, need {}",
                     GameInstance::GetBigNumberValueStringLongNumber(cost.money));

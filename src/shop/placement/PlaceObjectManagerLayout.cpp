@@ -148,7 +148,8 @@ void PlaceObjectManager::RemovePlacedObject(PlacedObjectDisplay& placedObject) {
 
 void PlaceObjectManager::DestroyAllPlacedObject() {
     m_CurrentSelectedPlacedObject = m_CurrentTappedPlacedObject = nullptr;
-    if (m_Mode != Mode::Idle) ExitEditMode(false);
+    // Even a main counter in hand is given up.
+    if (std::exchange(m_Mode, Mode::Idle) != Mode::Idle) ExitEditMode(false);
     for (PlacedObjectDisplay* object : m_PlacedObjectList | std::views::reverse) Discard(*object);
     for (ObjectList* list : AllLists()) list->clear();
 }

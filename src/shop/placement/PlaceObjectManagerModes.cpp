@@ -100,6 +100,7 @@ void PlaceObjectManager::BeginMode(Mode mode) {
 }
 
 void PlaceObjectManager::ExitEditMode(bool destroyObject) {
+    if (MustPlacePreview()) return;
     SetCameraForPlacing(false);
     BeginMode(Mode::Idle);
     Port<ObjectActionBar>::Get().OnExitBuildingEditMode();

@@ -78,6 +78,7 @@ TEST_F(DisplayCaseTest, ACustomerBuysAPricedCardAndPaysTheMultiplier) {
     ASSERT_TRUE(m_Driver->RunUntil([] { return !FirstSlot().HasCard(); }, 1800));
     Play("wait 0.1");
     EXPECT_THAT(till.m_Payments, testing::Contains(BigNumberValue{.value = 220}));
+    EXPECT_TRUE(Shows("+$220"));
     EXPECT_EQ(Scene::Root().FindDescendant("SoldCard")->Get<CardUI>()->GetCardData(), m_Gold);
     EXPECT_FALSE(worldCard.IsActiveInHierarchy());
     EXPECT_EQ(CPlayerData::GetCardAmount(m_Gold), 0);

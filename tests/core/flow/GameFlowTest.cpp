@@ -41,6 +41,7 @@ protected:
 
 TEST_F(TimeAway, OnlyMoreThanAMinuteIsHandedOutAndInOrder) {
     BootAndSettle();
+    GameInstance::m_HasFinishHideLoadingScreen = true;
     Away(59);
     EXPECT_EQ(GameInstance::m_PauseTimeToEvaluate, 59);
     Away(61.9);

@@ -7,7 +7,7 @@
 #include "shop/customers/EmoteType.h"
 #include "shop/customers/PurchaseRule.h"
 #include "shop/customers/TradingTest.h"
-#include "shop/customers/ports/CardCase.h"
+#include "shop/ports/CardDisplayCase.h"
 #include "shop/placement/PlaceObjectManager.h"
 
 namespace mg {
@@ -126,14 +126,15 @@ TEST_F(CustomerTest, AShelfRemovedUnderABrowsingCustomerSellsNothing) {
 }
 
 TEST_F(CustomerTest, ACardWithoutAChanceNeverSellsAndTheLastTemptingOneDoes) {
-    struct Case : CardCase {
+    struct Case : CardDisplayCase {
+        void OpenScreen() override {}
         bool IsScreenOpen() const override { return false; }
         BigNumberValue OnCardSold(int index, int) override { return sold.push_back(index), BigNumberValue{}; }
         std::vector<int> sold;
     };
     static Case cardCase;
     Open(ShopSize::Middling);
-    Port<CardCase>::Bind(cardCase);
+    Port<CardDisplayCase>::Bind(cardCase);
     Customer& customer = *Customers().GetCustomerList().front();
     auto& slots = CPlayerData::m_SaleCardDataList;
     slots.assign(slots.size(), {.priceAmount = 999, .maxTime = 1});

@@ -1,4 +1,5 @@
 #include "core/content/InventoryBase.h"
+#include "core/flow/CGameManager.h"
 #include "core/player/GameInstance.h"
 #include "engine/text/Localization.h"
 #include "shop/customers/TradingTest.h"
@@ -77,6 +78,42 @@ TEST_F(TimeAwayReportTest, OrdersArePaidFromTheBalanceAtTheStart) {
     Screen().EvaluateOfflineTimePassed(36'000);
     EXPECT_EQ(Sum(Report().restocked), 2 * BikeLoad());
     EXPECT_FALSE(Bike().IsRestocking());
+}
+
+TEST_F(TimeAwayReportTest, AVehicleFasterThanTheFirstUnloadsNothingUnreported) {
+    Open(ShopSize::Small, [] {
+        CPlayerData::m_CoinValue = BigNumberValue::FromFloat(1e9f);
+        CPlayerData::m_RestockerList[1].level = kTopLevel;
+    });
+    ASSERT_LT(RestockerObjectManager::GetRestocker(1)->GetRestockingTime(), Bike().GetRestockingTime());
+    CPlayerData::m_AutoRestockEnabledList[0] = CPlayerData::m_AutoRestockEnabledList[1] = true;
+    const auto held = UnitsHeld();
+    Screen().EvaluateOfflineTimePassed(36'000);
+    EXPECT_EQ(UnitsHeld() - held, Sum(Report().restocked) - Sum(Report().sales.sold));
+}
+
+TEST_F(TimeAwayReportTest, ItLetsGoOfWhateverWasSelected) {
+    Open(ShopSize::Small);
+    Play("wait 1.5\ntap Object_3");
+    ASSERT_TRUE(PlaceObjectManager::IsInEditMode());
+    Away(120);
+    EXPECT_FALSE(PlaceObjectManager::IsInEditMode());
+
+    Play("tap ClaimButton");
+    RestockerObjectManager::ForceSelectRestocker(0);
+    Away(120);
+    EXPECT_EQ(RestockerObjectManager::GetCurrentSelectedRestockerObject(), nullptr);
+}
+
+TEST_F(TimeAwayReportTest, AnAbsenceWhileTheShopIsBeingSetUpCountsOnce) {
+    Open(ShopSize::Small);
+    const double total = CGameManager::m_TotalTimePassed;
+    CGameManager::RestartGame();
+    ASSERT_TRUE(m_Driver->RunUntil([] { return !GameInstance::m_IsGameRestarting; }, 10));
+    Play("away 3600\nready");
+    EXPECT_NEAR(Report().timePassed, 3600, 30);
+    EXPECT_GT(Sum(Report().sales.sold), 0);
+    EXPECT_LT(CGameManager::m_TotalTimePassed - total, 3700);
 }
 
 TEST_F(TimeAwayReportTest, YearsAwayCapTheCustomersAndOverflowNoCount) {

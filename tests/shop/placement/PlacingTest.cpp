@@ -160,8 +160,12 @@ TEST_F(PlacingTest, AMissingMainCounterMustBePlaced) {
     Tap(kEmptyCell);
     Tap(kShelfCell);
     Manager().OnPressCancelCreateBuilding();
+    // As every screen does that opens over the floor.
+    Manager().ExitEditMode(false);
+    Play("away 120\nwait 0.5\ntap ClaimButton\nwait 0.5");
     ASSERT_TRUE(PlaceObjectManager::IsInCreateMode());
-    EXPECT_FALSE(ShowsNode("PlacementCancel"));
+    EXPECT_TRUE(ShowsNode("PlaceButton"));
+    for (const char* button : {"PlacementCancel", "RemoveButton", "BuildButton"}) EXPECT_FALSE(ShowsNode(button));
 
     Play("tap PlacementConfirm");
     EXPECT_EQ(Layout().back(), (PlacedObjectData{Ordinal(MainCounter), 0, kCounterCell.x, kCounterCell.y}));
