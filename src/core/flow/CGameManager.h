@@ -114,6 +114,7 @@ private:
 
     void OnResume();
     void CPlayer_OnEvaluateTimePassed(const CBackendEvent_EvaluateTimePassed& event);
+    Routine EvaluateOnceShopStands(int timePassed);
     void AddTimeAwayToTotal();
     void AdvanceClocks(float delta);
 

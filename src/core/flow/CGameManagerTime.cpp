@@ -80,8 +80,14 @@ void CGameManager::OnResume() {
 }
 
 void CGameManager::CPlayer_OnEvaluateTimePassed(const CBackendEvent_EvaluateTimePassed& event) {
+    StartRoutine(EvaluateOnceShopStands(event.m_TimePassed));
+}
+
+// After a restart a quick backend can be done before the shop is.
+Routine CGameManager::EvaluateOnceShopStands(int timePassed) {
+    while (!Port<BuildTimeAway>::Get().IsLayoutLoaded()) co_await NextFrame();
     m_AwaitsTimeAway = false;
-    EvaluateTimePassed(event.m_TimePassed);
+    EvaluateTimePassed(timePassed);
 }
 
 void CGameManager::EvaluateTimePassed(int timePassed) {

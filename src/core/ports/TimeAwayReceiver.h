@@ -16,6 +16,8 @@ protected:
 class BuildTimeAway : public TimeAwayReceiver {
 public:
     virtual void ResetUpgradedPlacedObject() = 0;
+    // The layout is the last part of the shop to be set up. Nobody can catch up before.
+    virtual bool IsLayoutLoaded() const = 0;
 };
 
 class VehicleTimeAway : public TimeAwayReceiver {

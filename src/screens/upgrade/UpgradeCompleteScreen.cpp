@@ -72,8 +72,10 @@ void UpgradeCompleteScreen::Gather(Notices<Subject>& notices, Subject subject, i
 }
 
 void UpgradeCompleteScreen::OnShelfLevelUp(const CEventPlayer_OnShelfLevelUp& event) {
+    // It may have been put away since the record was queued.
+    if (event.m_Index >= std::ssize(PlaceObjectManager::GetPlacedObjectList())) return;
     const PlacedObjectDisplay* object = PlaceObjectManager::GetPlacedObject(event.m_Index);
-    if (!object || object == PlaceObjectManager::GetCurrentSelectedPlacedObject()) return;
+    if (object == PlaceObjectManager::GetCurrentSelectedPlacedObject()) return;
     const EPlacedObjectIndex kind = object->GetPlacedObjectIndex();
     const bool tookTime = InventoryBase::GetShelfData(kind)->GetUpgradeTime(event.m_NewLevel - 1) > 0;
     if (kind != EPlacedObjectIndex::MainCounter && tookTime) Gather(m_PlacedObjList, kind, event.m_NewLevel);

@@ -27,6 +27,7 @@ class PlacementRoles final : public Component, public FloorTaps, public PlacedOb
     bool CanUpdateShelfLevelData() const override { return Manager::Instance()->CanUpdateShelfLevelData(); }
 
     void EvaluateOfflineTimePassed(int seconds) override { Manager::Instance()->EvaluateOfflineTimePassed(seconds); }
+    bool IsLayoutLoaded() const override { return Manager::Instance()->IsLayoutLoaded(); }
     void ResetUpgradedPlacedObject() override { Manager::ResetUpgradedPlacedObject(); }
 };
 

@@ -14,12 +14,14 @@ struct Receiver final : Role {
     Receiver(Calls& calls, char letter) : calls(calls), letter(letter) { Port<Role>::Bind(*this); }
     void EvaluateOfflineTimePassed(int seconds) { calls.push_back(letter + std::to_string(seconds)); }
     void ResetUpgradedPlacedObject() { calls.push_back("reset"); }
+    bool IsLayoutLoaded() const { return isSetUp; }
     void ResetUpgradedObject() {}
     void ResetRestockedObject() {}
     void ResetUpgradedState() {}
 
     Calls& calls;
     char letter;
+    bool isSetUp = true;
 };
 
 class TimeAway : public CoreGame {
@@ -51,6 +53,16 @@ TEST_F(TimeAway, OnlyMoreThanAMinuteIsHandedOutAndInOrder) {
     GameInstance::m_IsGameRestarting = true;
     Deliver(CBackendEvent_EvaluateTimePassed(500));
     EXPECT_TRUE(m_Calls.empty());
+}
+
+TEST_F(TimeAway, TheBackendsFigureWaitsForTheShop) {
+    BootAndSettle();
+    m_Builds.isSetUp = false;
+    Deliver(CBackendEvent_EvaluateTimePassed(500));
+    EXPECT_TRUE(m_Calls.empty());
+    m_Builds.isSetUp = true;
+    Run(0.1f);
+    EXPECT_THAT(m_Calls, testing::ElementsAre("a500", "b500", "c500", "d500", "e500", "f500"));
 }
 
 TEST_F(TimeAway, CountsTowardsThePlayTimeAndLowersTheDailyBoostCounters) {
