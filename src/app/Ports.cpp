@@ -12,7 +12,6 @@
 #include "core/ports/FloorTaps.h"
 #include "core/ports/PlayAnalytics.h"
 #include "core/ports/TimeAwayReceiver.h"
-#include "shop/customers/ports/CardCase.h"
 #include "shop/customers/ports/SoldCardFace.h"
 #include "shop/offline/ports/CurrencyBurst.h"
 #include "shop/offline/ports/ResearchNews.h"
@@ -48,10 +47,10 @@ void Require() {
 
 void RequireAllPortsBound() {
     Require<AwayNotices, BackendSession, BoostTimeAway, BuildCatalogue, BuildTimeAway, CameraZoom, CardArtSource,
-            CardCase, CardDisplayCase, CloudSave, ConstructionList, CurrencyBurst, CustomerTimeAway, DisplayCaseCards,
-            FloorTaps, InstantFinish, ItemUpgradePrompt, LiveVehicles, ObjectActionBar, ObjectInfo, OfferList,
-            PackCounter, PlacedObjects, PlayAnalytics, ReportTimeAway, ResearchList, ResearchNews, ResearchTimeAway,
-            RestockOrders, ShelfAutoRefill, ShelfRefill, ShelfUpgradePrompt, SoldCardFace, StarStream, VehicleActionBar,
+            CardDisplayCase, CloudSave, ConstructionList, CurrencyBurst, CustomerTimeAway, DisplayCaseCards, FloorTaps,
+            InstantFinish, ItemUpgradePrompt, LiveVehicles, ObjectActionBar, ObjectInfo, OfferList, PackCounter,
+            PlacedObjects, PlayAnalytics, ReportTimeAway, ResearchList, ResearchNews, ResearchTimeAway, RestockOrders,
+            ShelfAutoRefill, ShelfRefill, ShelfUpgradePrompt, SoldCardFace, StarStream, VehicleActionBar,
             VehicleProgress, VehicleTimeAway, VehicleUpgradePrompt>();
 }
 

@@ -23,9 +23,7 @@ struct CEventPlayer_FinishHideLoadingScreen;
 struct CEventPlayer_OnPressBackButton;
 struct SaleCardData;
 
-class SaleCardDisplayScreen final : public Component,
-                                    public ICollectionSelectScreen,
-                                    public CardDisplayCase {
+class SaleCardDisplayScreen final : public Component, public ICollectionSelectScreen, public CardDisplayCase {
 public:
     static constexpr int kSlotCount = 30;
 

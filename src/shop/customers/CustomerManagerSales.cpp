@@ -7,8 +7,8 @@
 #include "shop/customers/Customer.h"
 #include "shop/customers/CustomerBuyPopupUIManager.h"
 #include "shop/customers/CustomerManager.h"
-#include "shop/ports/CardDisplayCase.h"
 #include "shop/placement/PlaceObjectManager.h"
+#include "shop/ports/CardDisplayCase.h"
 
 namespace mg {
 namespace {

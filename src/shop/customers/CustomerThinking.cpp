@@ -6,11 +6,11 @@
 #include "core/player/CPlayerData.h"
 #include "core/player/GameInstance.h"
 #include "engine/base/Random.h"
+#include "shop/ShopGameMode.h"
 #include "shop/customers/Customer.h"
 #include "shop/customers/CustomerEmotePopupUIManager.h"
 #include "shop/customers/CustomerManager.h"
 #include "shop/customers/PurchaseRule.h"
-#include "shop/ShopGameMode.h"
 #include "shop/objects/PlacedObjectDisplay.h"
 #include "shop/placement/PlaceObjectManager.h"
 

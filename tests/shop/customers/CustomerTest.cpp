@@ -7,8 +7,8 @@
 #include "shop/customers/EmoteType.h"
 #include "shop/customers/PurchaseRule.h"
 #include "shop/customers/TradingTest.h"
-#include "shop/ports/CardDisplayCase.h"
 #include "shop/placement/PlaceObjectManager.h"
+#include "shop/ports/CardDisplayCase.h"
 
 namespace mg {
 namespace {
