@@ -15,7 +15,7 @@ void AttractPanel::ShowTimer(float timePassed, float interval) {
     m_FillBar->SetFillAmount(timePassed / interval);
     const int tenths = RoundToInt(Clamp(interval - timePassed, 0.f, kMostSecondsShown) * 10);
     if (std::exchange(m_ShownTenths, tenths) != tenths)
-        m_TimerLeft->SetText(fmt::format("{}.{}s", tenths / 10, tenths % 10));
+        m_TimerLeft->SetText(fmt::format("{}.{}{}", tenths / 10, tenths % 10, Translate("s"_t)));
 }
 
 void AttractPanel::ShowCount(int count, bool isFull) {
