@@ -15,6 +15,7 @@ play: build
 test: build
 	@scripts/format --check
 	@scripts/check-layers
+	@scripts/interface-terms --check
 	@cmake --build $(BUILD)
 	@ctest --preset $(PRESET) --parallel $$(nproc)
 

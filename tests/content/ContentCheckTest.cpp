@@ -2,6 +2,7 @@
 
 #include "content/ContentCheck.h"
 #include "engine/storage/Paths.h"
+#include "support/ContentCopy.h"
 
 namespace mg {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 using Kind = EPlacedObjectIndex;
 using testing::Contains;
 using testing::ContainsRegex;
+using testing::StartsWith;
 
 ShelfData& Object(GameContent& content, Kind kind) {
     return *std::ranges::find(content.shelves.m_ShelfDataList, kind, &ShelfData::objectIndex);
@@ -66,6 +68,20 @@ TEST(ContentCheck, NamesEachBrokenLimit) {
         spoil(content);
         EXPECT_THAT(CheckContent(content, Paths::Content()), Contains(ContainsRegex(finding)));
     }
+}
+
+TEST(ContentCheck, NamesEachFaultyTranslation) {
+    const ContentCopy folder(Paths::Content());
+    folder.Set("text/de/interface.json", "/Cancel", "null");
+    folder.Set("text/fr/interface.json", "/Gone", R"("Parti")");
+    folder.Set("text/it/interface.json", "/Cancel", R"("")");
+    folder.Set("text/ru/interface.json", "/Level XXX", R"("Уровень")");
+    folder.Set("text/nl/interface.json", "/Cancel", R"("Annuleren \u0F40")");
+    EXPECT_THAT(CheckLanguages(folder.Path()),
+                testing::UnorderedElementsAre(
+                    StartsWith("text/de: Cancel: is missing"), StartsWith("text/fr: Gone: is stale"),
+                    StartsWith("text/it: Cancel: is empty"), StartsWith("text/ru: Level XXX: must have XXX"),
+                    StartsWith("text/nl: Cancel: has a character")));
 }
 
 }  // namespace

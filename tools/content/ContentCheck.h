@@ -48,6 +48,8 @@ void CheckTerms(const GameContent& content, const std::filesystem::path& folder,
 
 // All of the above. Empty when the content is sound.
 std::vector<std::string> CheckContent(const GameContent& content, const std::filesystem::path& folder);
+// Every language has exactly the English terms, keeps their "XXX", and can be drawn. Empty when that holds.
+std::vector<std::string> CheckLanguages(const std::filesystem::path& folder);
 
 // Whether a per-level list has the entries 0 to the top level.
 bool IsFull(const auto& list) { return std::ssize(list) == kTopLevel + 1; }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <random>
 
 #include "content/ContentCheck.h"
@@ -67,7 +68,7 @@ void DeclareCommands(CLI::App& app, Options& options) {
     app.add_option("--content", options.folder, "The content folder")->check(CLI::ExistingDirectory);
     app.add_flag("--write", options.write, "Saves the changes; without it they are only shown");
 
-    app.add_subcommand("check", "Tests the tables against every limit that the game puts on them");
+    app.add_subcommand("check", "Tests the tables against every limit that the game puts on them, and every language");
     AddCopyOptions(*app.add_subcommand("copy", "Copies a per-level list, scaled, to other records"), options.copy);
     CLI::App& derive =
         *app.add_subcommand("derive", "Sets building limits and level requirements from the unlock plan");
@@ -88,7 +89,8 @@ void Print(const std::vector<std::string>& lines) {
 }
 
 int Check(const Options& options) {
-    const std::vector<std::string> findings = CheckContent(GameContent::Load(options.folder), options.folder);
+    std::vector<std::string> findings = CheckContent(GameContent::Load(options.folder), options.folder);
+    std::ranges::move(CheckLanguages(options.folder), std::back_inserter(findings));
     Print(findings);
     if (findings.empty()) fmt::print("The content is sound.\n");
     return findings.empty() ? 0 : kContentFault;
