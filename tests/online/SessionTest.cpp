@@ -134,5 +134,18 @@ TEST_F(SessionTest, ALinkedGameServiceLogsInAndSigningOutEndsEvenIfTheUploadFail
     EXPECT_EQ(GetSignInMethod(), SignInMethod::Device);
 }
 
+TEST_F(SessionTest, APauseBetweenLogoutAndLoginLeavesTheShopWithItsAccount) {
+    Start(kSkipTutorial);
+    CPlayerData::m_FamePoint = 77;
+    Play("away 1");
+    m_Backend.Break("LoginWithCustomId", Fault::Error);
+    BackendLogin::LogoutAndRestart();
+    Play("wait 3\naway 1");
+
+    m_Backend.Break({}, Fault::None);
+    Restart();
+    EXPECT_EQ(CPlayerData::m_FamePoint, 77);
+}
+
 }  // namespace
 }  // namespace mg

@@ -29,7 +29,9 @@ protected:
 TEST_F(NoticesTest, ANewLevelLetsThePlayerOpenARoomForFame) {
     StartWithCounterAt(ShopSize::Small, 2, 1);
     const int fame = CPlayerData::m_FamePoint;
-    Play("until ExpandShop 5\ntap ExpandShop\nwait 2\ntap Room_1\nuntil CloseReward 2\ntap CloseReward");
+    Play("until ExpandShop 5\ntap ExpandShop\naway 61\ntap ClaimButton\nwait 2");
+    EXPECT_FALSE(ShowsNode("BuildButton")) << "time away does not end the choice";
+    Play("tap Room_1\nuntil CloseReward 2\ntap CloseReward");
     EXPECT_EQ(UnlockableRoomManager::GetUnlockedRoomCount(), 2);
     EXPECT_EQ(CPlayerData::m_FamePoint, fame + 500);
     EXPECT_FALSE(GameInstance::m_UnlockShopRoomMode);

@@ -33,6 +33,16 @@ TEST_F(SettingsTest, SwitchesAndLanguageSurviveARestart) {
     EXPECT_EQ(Localization::CurrentLanguage(), "de");
 }
 
+TEST_F(SettingsTest, TheOffsetSwitchLowersTheTopBar) {
+    Start(kSkipTutorial);
+    const Node& gems = *Scene::Root().FindDescendant("CurrencyManager")->FindDescendant("Gems");
+    const float height = gems.Position().y;
+    Play(std::string(kOpenProfile) + "tap SettingsButton\ntap OffsetSwitch\nwait 0.1");
+    EXPECT_LT(gems.Position().y, height);
+    Play("tap OffsetSwitch\nwait 0.1");
+    EXPECT_EQ(gems.Position().y, height);
+}
+
 TEST_F(SettingsTest, SavingUploadsAndTheBackKeyClosesOneLayerAtATime) {
     Start(kSkipTutorial);
     Play(std::string(kOpenProfile) + "tap SettingsButton\ntap SaveButton\nwait 0.5\ntap \"OK\"");
@@ -97,6 +107,9 @@ TEST_F(SettingsTest, TheWindowsCloseButtonAsksFirstAndWritesTheBackup) {
     Start(kSkipTutorial);
     Engine::RequestClose();
     Play("wait 0.5\ntap QuitScreen/Cancel");
+    Engine::RequestClose();
+    Play("wait 0.5\nback");
+    EXPECT_FALSE(ShowsNode("ConfirmQuit")) << "the back key closes it, and opens no second prompt";
     Engine::RequestClose();
     Play("wait 0.5");
     EXPECT_FALSE(m_Driver->HasQuit());

@@ -24,6 +24,7 @@
 #include "engine/ui/UIText.h"
 #include "online/ads/AdManager.h"
 #include "online/backend/BackendLogin.h"
+#include "online/services/OstrelAnalytic.h"
 #include "shop/boosts/MagicItemManager.h"
 #include "shop/offline/ports/CurrencyBurst.h"
 
@@ -177,6 +178,7 @@ void OpenPackCardScreen::CPlayer_OnFinishedOstrelWatchAd(const CEventPlayer_Fini
     CEventManager::RemoveListener(this, &OpenPackCardScreen::CPlayer_OnFinishedOstrelWatchAd);
     m_IsWatchingAd = false;
     if (evt.m_AdIndex != AdIndex::kDoubleFame) return;
+    OstrelAnalytic::FinishWatchAdDoubleFame();
     GetDoubleFame();
     m_State = State::Done;
     OnPressButton();

@@ -152,6 +152,8 @@ void BackendLogin::StoreLogin(const wire::LoginResult& result) {
 
 void BackendLogin::LogoutAndRestart() {
     CPlayerData::m_CanCloudLoad = true;
+    // Until the next login's comparison, a save would stamp this shop as nobody's, or as the next account's.
+    GameInstance::m_FinishedSavefileLoading = false;
     m_PlayerBackendID.clear();
     m_CallLoginSuccessAfterRestart = false;
     BackendClient::ForgetAllCredentials();

@@ -1,6 +1,6 @@
 #include "screens/build/CameraVisit.h"
 
-#include "core/player/GameInstance.h"
+#include "core/ui/ShopHold.h"
 #include "screens/menu/MainMenuSlider.h"
 #include "shop/ShopGameMode.h"
 #include "shop/objects/PlacedObjectDisplay.h"
@@ -15,15 +15,20 @@ constexpr Vec3 kVehicleFocusOffset{-0.01f, 0.35f, 0};
 constexpr float kVehicleFieldOfView = 22;
 constexpr float kFocusSeconds = 0.5f;
 
+// Through a hold, so that a screen opened during the flight keeps the shop still afterwards.
+Routine HoldShopForFlight() {
+    ShopHold hold;
+    hold.Take();
+    co_await Seconds(kFocusSeconds);
+    ShopGameMode::SetCameraUnfocus(0, false, false);
+    hold.Release();
+}
+
 void LookAt(Component& guide, Node& target, Vec3 focusOffset, float fieldOfView) {
     MainMenuSlider::Instance()->SetFocusedScreen(static_cast<int>(MenuPage::Shop), false);
     ShopGameMode::SetCameraFocusDirectionOffset(focusOffset);
     ShopGameMode::SetCameraToViewTarget(&target, fieldOfView);
-    GameInstance::m_CanDragMainMenuSlider = false;
-    guide.After(kFocusSeconds, [] {
-        ShopGameMode::SetCameraUnfocus(0, false, false);
-        GameInstance::m_CanDragMainMenuSlider = true;
-    });
+    guide.StartRoutine(HoldShopForFlight());
 }
 
 }  // namespace

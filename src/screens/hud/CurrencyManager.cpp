@@ -17,6 +17,8 @@ namespace mg {
 namespace {
 
 constexpr float kShortSoundSeconds = 0.05f;
+// Out from under a notch, and still clear of what lies below the bar.
+constexpr float kLoweredBarDrop = 36;
 
 bool CanHireBuilder() {
     return InventoryBase::GetTotalBuilderCount() <
@@ -56,6 +58,7 @@ void CurrencyManager::OnDisable() {
 }
 
 void CurrencyManager::Update() {
+    FollowOffsetSetting();
     for (Counter* counter : std::initializer_list<Counter*>{&m_Coin, &m_Gem, &m_Fame}) {
         StepShortSound(*counter);
         if (GameInstance::m_StopCoinGemTextLerp) counter->setEnableSound(false);
@@ -64,6 +67,11 @@ void CurrencyManager::Update() {
     UpdateCoinText();
     StepCount(m_Gem);
     StepCount(m_Fame);
+}
+
+void CurrencyManager::FollowOffsetSetting() {
+    const Vec3 place(0, CPlayerData::m_EnableTopUIOffset ? -kLoweredBarDrop : 0, 0);
+    if (m_Bar->LocalPosition() != place) m_Bar->SetLocalPosition(place);
 }
 
 Node& CurrencyManager::IconOf(ECurrencyType currencyType) const {

@@ -72,12 +72,14 @@ private:
     static void Pulse(const Counter& counter);
     static void AnnounceJump(Counter& counter);
     static void StepShortSound(Counter& counter);
+    void FollowOffsetSetting();
     void UpdateCoinText();
     void UpdateBuilderText();
     void ShowBuilderButton(bool canHire);
 
     // The frames that a count is spread over.
     int m_MaxLerpTime = 150;
+    Node* m_Bar = nullptr;
     Counter m_Coin;
     CountingCounter m_Gem, m_Fame;
     BigNumberValue m_FinalCoin;

@@ -47,6 +47,7 @@ Box Fading(const Gauge& gauge) {
 void CurrencyManager::Build() {
     auto area = SafeArea(Layer(GetNode(), UILayer::Currency));
     auto bar = Row(area, {.gap = 18, .padding = {18, 0}}).At(Anchor::TopEdge).Height(kTopBarHeight);
+    m_Bar = bar;
     const auto bind = [](Counter& counter, const Gauge& gauge) {
         counter.icon = gauge.icon;
         counter.text = gauge.text;

@@ -8,6 +8,7 @@
 #include "core/ui/kit/Containers.h"
 #include "core/ui/kit/Dialog.h"
 #include "engine/Engine.h"
+#include "core/events/ScreenEvents.h"
 
 namespace mg {
 namespace {
@@ -30,6 +31,7 @@ void QuitScreen::Build() {
 
 void QuitScreen::OnEnable() {
     CEventManager::AddListener(this, &QuitScreen::OnPlayerQuiting);
+    CEventManager::AddListener(this, &QuitScreen::OnPressBackButton);
     Engine::SetCloseHandler([this] { return TakeCloseRequest(); });
 }
 
@@ -45,9 +47,14 @@ bool QuitScreen::TakeCloseRequest() {
     return true;
 }
 
+void QuitScreen::OnPressBackButton(const CEventPlayer_OnPressBackButton&) {
+    if (m_ScreenGroup->IsActiveSelf()) CloseScreen();
+}
+
 void QuitScreen::OpenScreen() {
     if (m_ReadyToClose) return;
     m_ScreenGroup->SetActive(true);
+    m_Hold.Take();
     CGameManager::OpenCloseGameScreen();
 }
 
@@ -55,6 +62,7 @@ void QuitScreen::CloseScreen() {
     if (m_ReadyToClose) return;
     m_WasAsked = false;
     m_ScreenGroup->SetActive(false);
+    m_Hold.Release();
     CGameManager::ExitCloseGameScreen();
 }
 

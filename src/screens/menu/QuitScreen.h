@@ -4,9 +4,11 @@
 // A second close request quits at once.
 
 #include "engine/scene/Component.h"
+#include "core/ui/ShopHold.h"
 
 namespace mg {
 
+struct CEventPlayer_OnPressBackButton;
 struct CEventPlayer_PlayerQuiting;
 
 class QuitScreen : public Component {
@@ -21,12 +23,14 @@ private:
     void OnDisable() override;
     bool TakeCloseRequest();
     void OnPlayerQuiting(const CEventPlayer_PlayerQuiting&) { OpenScreen(); }
+    void OnPressBackButton(const CEventPlayer_OnPressBackButton&);
     Routine QuitOnceSynced();
 
     Node* m_ScreenGroup = nullptr;
     Node* m_LoadingScreenGroup = nullptr;
     bool m_ReadyToClose = false;
     bool m_WasAsked = false;
+    ShopHold m_Hold;
 };
 
 }  // namespace mg

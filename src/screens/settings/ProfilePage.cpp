@@ -33,7 +33,7 @@ void ProfilePage::Build() {
     auto figures = Row(body, {.gap = 18, .align = Align::Stretch});
     m_LevelText = Figure(figures, "icons/shop", "Shop level"_t);
     m_CustomerCountText = Figure(figures, "icons/customer", "Customers"_t);
-    m_PackCountText = Figure(figures, "icons/pack", "Packs opened"_t);
+    m_CardCountText = Figure(figures, "icons/cards", "Cards"_t);
 
     auto buttons = Row(body, {.gap = 24}).Margin({0, 12});
     Button(buttons, "Rate the game"_t, ButtonStyle::Gold, [this] { m_Page.GoToStoreLink(); })
@@ -49,7 +49,7 @@ void ProfilePage::Update() {
     if (!m_Page.m_IsScreenOpen && !m_LevelText->Text().empty()) return;
     m_LevelText->SetText(GroupDigits(InventoryBase::GetMainCounterLevel()));
     m_CustomerCountText->SetText(GroupDigits(CPlayerData::m_TotalCustomerCount));
-    m_PackCountText->SetText(GroupDigits(CPlayerData::m_PackOpenCount));
+    m_CardCountText->SetText(GroupDigits(CPlayerData::GetTotalCardCollectedAmount()));
     m_PlayerIDText->SetText(BackendLogin::PlayerLoginIsValid() ? "#" + BackendLogin::m_PlayerBackendID : "");
 }
 

@@ -25,7 +25,7 @@ private:
     Setting_UI& m_Settings;
     UIText* m_LevelText = nullptr;
     UIText* m_CustomerCountText = nullptr;
-    UIText* m_PackCountText = nullptr;
+    UIText* m_CardCountText = nullptr;
     UIText* m_PlayerIDText = nullptr;
 };
 

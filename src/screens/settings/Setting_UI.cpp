@@ -182,6 +182,17 @@ void Setting_UI::OnPressLanguageSelect(std::string_view language) {
     MarkCurrentLanguage();
 }
 
+Routine Setting_UI::DelaySwitchToArabic() {
+    co_await Seconds(1);
+    Localization::SetLanguage("ar");
+}
+
+Routine Setting_UI::DelayGoToMainScreen() {
+    co_await Seconds(0.2f);
+    GameInstance::m_CurrentSceneIndex = 0;
+    CEventManager::QueueEvent(CEventPlayer_ChangeScene(ELevelName::Start));
+}
+
 void Setting_UI::MarkCurrentLanguage() {
     for (std::size_t i = 0; i < m_LanguageButtons.size(); ++i) {
         const bool isCurrent = kLanguages[i].code == Localization::CurrentLanguage();

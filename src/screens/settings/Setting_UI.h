@@ -19,6 +19,7 @@ struct CEventPlayer_ForceCloudSave;
 struct CEventPlayer_OnGameServiceLoginSuccess;
 struct CEventPlayer_OnPressBackButton;
 struct CEventPlayer_TutorialFinished;
+struct CEventPlayer_WaitForKeyboardInput;
 
 namespace kit {
 class Parent;
@@ -42,6 +43,11 @@ public:
     static void OnPressCloseCloudSavePromptBar();
     static void OnPressLoadGame() {}
     static void GoToFacebookGroup() {}
+
+    // No flow of the game starts these.
+    static Routine DelaySwitchToArabic();
+    static Routine DelayGoToMainScreen();
+    static void OnKeyboardInput(const CEventPlayer_WaitForKeyboardInput& event);
 
 private:
     void Build() override;

@@ -10,6 +10,9 @@
 #include "online/backend/BackendLogin.h"
 #include "online/services/GameServiceManager.h"
 #include "screens/settings/Setting_UI.h"
+#include "screens/settings/PlayerName.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/ScreenEvents.h"
 
 namespace mg {
 namespace {
@@ -106,6 +109,13 @@ void Setting_UI::OnPressCloseDeleteConfirmScreen(bool quitGame) {
     SoundManager::GenericCancel();
     ShowDeletionDialog(nullptr);
     if (quitGame) Engine::Quit();
+}
+
+void Setting_UI::OnKeyboardInput(const CEventPlayer_WaitForKeyboardInput& event) {
+    if (IsTooShort(event.m_Text)) return;
+    BackendLogin::UpdateUserDisplayName(event.m_Text);
+    CPlayerData::SetPlayerName(event.m_Text);
+    CEventManager::QueueEvent(CBackendEvent_UpdateDisplayNameStatus(true, {}));
 }
 
 }  // namespace mg

@@ -11,6 +11,7 @@
 #include "core/player/CPlayerData.h"
 #include "core/ui/IndicatorManager.h"
 #include "screens/stock/RefillItemButtonBase.h"
+#include "core/events/FlowEvents.h"
 
 namespace mg {
 namespace {
@@ -32,6 +33,7 @@ void RefillItemScreenBase::Awake() {
 void RefillItemScreenBase::OnEnable() {
     GenericOpenCloseScreen::OnEnable();
     CEventManager::AddListener(this, &RefillItemScreenBase::OnItemLevelUp);
+    CEventManager::AddListener(this, &RefillItemScreenBase::OnCloseOfflineReportScreen);
 }
 
 void RefillItemScreenBase::Init() {
@@ -64,6 +66,11 @@ void RefillItemScreenBase::AnnounceOpened(ETutorialGoNextCondition condition) co
 }
 
 void RefillItemScreenBase::OnItemLevelUp(const CEventPlayer_OnItemLevelUp&) {
+    if (m_IsScreenOpen) RefreshUnderPress();
+}
+
+// Sales made during the time away are not reported one by one, and a slot must not hand back what has been sold.
+void RefillItemScreenBase::OnCloseOfflineReportScreen(const CEventPlayer_OnCloseOfflineReportScreen&) {
     if (m_IsScreenOpen) RefreshUnderPress();
 }
 

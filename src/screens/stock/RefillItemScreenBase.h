@@ -16,6 +16,7 @@
 namespace mg {
 
 class RefillItemButtonBase;
+struct CEventPlayer_OnCloseOfflineReportScreen;
 struct CEventPlayer_OnItemLevelUp;
 
 class RefillItemScreenBase : public GenericOpenCloseScreen {
@@ -113,6 +114,7 @@ private:
     void BuildPageButtons(kit::Parent row);
 
     void OnItemLevelUp(const CEventPlayer_OnItemLevelUp&);
+    void OnCloseOfflineReportScreen(const CEventPlayer_OnCloseOfflineReportScreen&);
     void RefreshTopSlots();
     void TurnPage(int page);
     void EvaluateNextPreviousButtonVis();

@@ -157,5 +157,14 @@ TEST_F(ShelfScreenTest, AutomaticRefillSharesTheRoomAndRunsWhileHidden) {
     }
 }
 
+TEST_F(ShelfScreenTest, WhatWasSoldDuringTimeAwayCannotBeTakenBackOffTheShelf) {
+    OpenCounter({{kPack, 20}});
+    CPlayerData::m_AutoRefillEnabled = false;
+    Play("away 3600\ntap ClaimButton\nwait 0.5");
+    ASSERT_EQ(InventoryBase::GetShelfCurrentCapacity(0), 0);
+    EXPECT_TRUE(ShowsNode("Add_BasicCardPack"));
+    EXPECT_FALSE(ShowsNode("Remove_BasicCardPack"));
+}
+
 }  // namespace
 }  // namespace mg
