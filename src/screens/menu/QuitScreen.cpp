@@ -2,13 +2,13 @@
 
 #include "core/events/CEventManager.h"
 #include "core/events/FlowEvents.h"
+#include "core/events/ScreenEvents.h"
 #include "core/flow/CGameManager.h"
 #include "core/player/CGameData.h"
 #include "core/player/GameInstance.h"
 #include "core/ui/kit/Containers.h"
 #include "core/ui/kit/Dialog.h"
 #include "engine/Engine.h"
-#include "core/events/ScreenEvents.h"
 
 namespace mg {
 namespace {

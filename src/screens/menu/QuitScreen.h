@@ -3,8 +3,8 @@
 // Answers the window's close button. It writes the backup save, and waits for a forced cloud sync to end.
 // A second close request quits at once.
 
-#include "engine/scene/Component.h"
 #include "core/ui/ShopHold.h"
+#include "engine/scene/Component.h"
 
 namespace mg {
 

@@ -1,18 +1,18 @@
 // The game service's account, and the deletion of the player's own.
 
 #include "core/audio/SoundManager.h"
+#include "core/events/AccountEvents.h"
 #include "core/events/CEventManager.h"
 #include "core/events/FlowEvents.h"
+#include "core/events/ScreenEvents.h"
 #include "core/player/CPlayerData.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/ui/UIImage.h"
 #include "online/backend/BackendLogin.h"
 #include "online/services/GameServiceManager.h"
-#include "screens/settings/Setting_UI.h"
 #include "screens/settings/PlayerName.h"
-#include "core/events/AccountEvents.h"
-#include "core/events/ScreenEvents.h"
+#include "screens/settings/Setting_UI.h"
 
 namespace mg {
 namespace {

@@ -6,12 +6,12 @@
 #include "core/content/InventoryBase.h"
 #include "core/content/Settings.h"
 #include "core/events/CEventManager.h"
+#include "core/events/FlowEvents.h"
 #include "core/events/ScreenEvents.h"
 #include "core/events/ShopEvents.h"
 #include "core/player/CPlayerData.h"
 #include "core/ui/IndicatorManager.h"
 #include "screens/stock/RefillItemButtonBase.h"
-#include "core/events/FlowEvents.h"
 
 namespace mg {
 namespace {
