@@ -136,10 +136,11 @@ TEST_F(SessionTest, ALinkedGameServiceLogsInAndSigningOutEndsEvenIfTheUploadFail
 
 TEST_F(SessionTest, APauseBetweenLogoutAndLoginLeavesTheShopWithItsAccount) {
     Start(kSkipTutorial);
+    Play("away 1\nwait 1");
+    // Earned since the last upload.
     CPlayerData::m_FamePoint = 77;
-    Play("away 1");
     m_Backend.Break("LoginWithCustomId", Fault::Error);
-    BackendLogin::LogoutAndRestart();
+    GameServiceManager::SignOutAndRestart();
     Play("wait 3\naway 1");
 
     m_Backend.Break({}, Fault::None);
