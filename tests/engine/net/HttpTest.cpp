@@ -68,7 +68,8 @@ private:
 
 TEST_F(HttpTest, CarriesBytesAndStatusOverOneConnection) {
     const std::string port = Fetch({.url = m_Url + "/port"}).body;
-    const std::string bytes = std::string(100'000, '\0') + "end";
+    std::string bytes(100'000, '\0');
+    bytes.back() = '!';
     EXPECT_TRUE(Fetch({HttpMethod::Put, m_Url + "/echo", {}, bytes}).body == "PUT application/octet-stream " + bytes);
     EXPECT_EQ(Fetch({HttpMethod::Post, m_Url + "/echo", {{"content-type", "a/b"}}, ""}).body, "POST a/b ");
     EXPECT_EQ(Fetch({.url = m_Url + "/port"}).body, port);
