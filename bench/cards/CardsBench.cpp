@@ -47,19 +47,23 @@ double ResidentMegabytes() {
     return residentPages * static_cast<double>(getpagesize()) / 1e6;
 }
 
-// How much the process grows while every page of a complete collection is fetched and drawn.
+// How much the process grows while every monster's picture is fetched and drawn. The variants of a monster share one
+// picture, so with one variant of each, sorted to the front, a twelfth of the pages shows them all.
 void LeafThroughTheWholeAlbum(benchmark::State& state) {
     drive::Driver& game = RunningGame::Get();
     auto& screen = *Scene::Root().FindDescendant("CollectionScreen")->Get<CollectionScreen>();
     const auto& expansions = InventoryBase::GetShownCardExpansionType();
     for (const auto expansion : expansions) {
-        for (int i = 0; i < album::PositionCount(expansion); ++i) CPlayerData::SetCard(album::CardAt(expansion, i), 1);
+        for (int monster = 0; monster < album::PositionCount(expansion) / album::kPageSize; ++monster) {
+            CPlayerData::SetCard(album::CardAt(expansion, monster * album::kPageSize + monster % album::kPageSize), 1);
+        }
     }
     const double before = ResidentMegabytes();
     screen.OpenScreen();
     for (auto _ : state) {
         for (const auto expansion : expansions) {
-            for (int page = 0; page < album::PositionCount(expansion) / album::kPageSize; ++page) {
+            screen.OnPressSwitchSortingMethod(ECollectionSortingType::Amount);
+            for (int shown = 0; shown < album::CollectedCount(expansion); shown += album::kPageSize) {
                 game.Wait(0.05f);
                 Renderer::Capture();
                 screen.OnPressNext();

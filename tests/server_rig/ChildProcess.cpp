@@ -66,8 +66,10 @@ int ChildProcess::Wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+void ChildProcess::Signal(int signal) const { Check(m_Id != 0 && kill(m_Id, signal) == 0, "kill"); }
+
 int ChildProcess::End(int signal) {
-    Check(m_Id != 0 && kill(m_Id, signal) == 0, "kill");
+    Signal(signal);
     return Wait();
 }
 

@@ -26,6 +26,8 @@ public:
     // From standard output and standard error; empty once the program has closed both.
     std::string ReadLine();
     std::string ReadAll();
+    pid_t Id() const { return m_Id; }
+    void Signal(int signal) const;
     // Both return the exit status, or 128 plus the signal that ended the program.
     int Wait();
     int End(int signal);

@@ -121,9 +121,15 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Wait(kPauseSeconds);
 }
 
+std::array<Vec2, 2> Driver::PinchStart(float factor) {
+    const Vec2 middle = Screen::Size() * 0.5f;
+    const Vec2 reach(middle.x * 0.8f / std::max(factor, 1.f), 0);
+    return {middle - reach, middle + reach};
+}
+
 void Driver::Pinch(float factor) {
     const Vec2 middle = Screen::Size() * 0.5f;
-    const Vec2 startReach(middle.x * 0.8f / std::max(factor, 1.f), 0);
+    const Vec2 startReach = middle - PinchStart(factor)[0];
     const auto both = [&](auto feed, float progress) {
         const Vec2 reach = startReach * Lerp(1.f, factor, progress);
         feed(0, middle - reach);

@@ -3,6 +3,7 @@
 // The real game without a window, on a virtual clock at 60 frames a second, in the hands of a pretend player.
 // It acts only through pointer and keys. A process can run one game in its life.
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <stdexcept>
@@ -49,6 +50,8 @@ public:
     void Drag(Vec2 from, Vec2 to, float seconds);
     // Above 1 the fingers part.
     void Pinch(float factor);
+    // Where the two fingers land.
+    static std::array<Vec2, 2> PinchStart(float factor);
     void Back();
     // "\n" is the enter key and "\b" backspace.
     void Type(const std::string& text);

@@ -10,6 +10,7 @@
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
 #include "drive/Queries.h"
+#include "drive/Recovery.h"
 #include "drive/TutorialPlayer.h"
 #include "drive/Words.h"
 #include "drive/player/Player.h"
@@ -58,6 +59,7 @@ const std::map<std::string, Command> kCommands = {
     {"away", [](Driver& driver, Words& words) { driver.Away(words.NextAmount()); }},
     {"play", Play},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, words.NextAmount()); }},
+    {"recover", [](Driver& driver, Words&) { RecoverShopFloor(driver); }},
     {"shot", [](Driver& driver, Words& words) { driver.Shot(words.NextText()); }},
     {"kill", [](Driver&, Words&) { std::_Exit(EXIT_SUCCESS); }},
 };

@@ -14,7 +14,7 @@ A TARGET is "visible text", a node name, or X Y in picture pixels from the top l
 
   wait S | ready | until TARGET [S] | away S
   tap TARGET | hold TARGET S | drag X Y X Y S | pinch FACTOR | back | type "TEXT"
-  play tutorial | play step | play level N | monkey S
+  play tutorial | play step | play level N | monkey S | recover
   shot FILE | texts | buttons | state | calls | stats | kill)";
 
 Int2 ParseSize(const std::string& text) {

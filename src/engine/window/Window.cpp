@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/InputEvents.h"
@@ -50,13 +51,25 @@ void Window::Run() {
         const auto now = Clock::now();
         const float delta = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
         if (!Engine::IsPaused() || Engine::runInBackground) Engine::Step(std::min(delta, kLongestFrame));
-        if (!Engine::IsPaused()) {
-            Renderer::Draw();
-            SDL_GL_SwapWindow(m_Context.GetWindow());
-        }
+        if (!Engine::IsPaused()) DrawFrame();
         due = std::max(due + FramePeriod(), Clock::now());
         std::this_thread::sleep_until(due);
     }
+}
+
+void Window::DrawFrame() {
+    if (m_FramesShown++ == 0) m_ShownSince = Clock::now();
+    Renderer::Draw();
+    SDL_GL_SwapWindow(m_Context.GetWindow());
+    if (!std::exchange(m_HasDrawn, true)) Log::Message("The first frame is drawn");
+}
+
+void Window::GoToBackground() {
+    if (const int frames = std::exchange(m_FramesShown, 0); frames > 0) {
+        const double seconds = std::chrono::duration<double>(Clock::now() - m_ShownSince).count();
+        Log::Message("Frames a second while shown: {:.1f}", frames / seconds);
+    }
+    Engine::SetPaused(true);
 }
 
 void Window::MeasureScreen() {
@@ -80,7 +93,7 @@ void Window::HandleWindowEvent(int event) {
         case SDL_WINDOWEVENT_CLOSE: return Engine::RequestClose();
         case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
         case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED: return Engine::SetPaused(true);
+        case SDL_WINDOWEVENT_MINIMIZED: return GoToBackground();
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return Engine::SetPaused(false);

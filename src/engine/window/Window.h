@@ -23,6 +23,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    void DrawFrame();
+    void GoToBackground();
     void MeasureScreen();
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(int event);
@@ -30,6 +32,10 @@ private:
     GlContext m_Context;
     // Screen pixels to each of the window's points.
     float m_PixelsPerPoint = 1;
+    // For the log, which tells how long the start took and how smoothly the game ran.
+    bool m_HasDrawn = false;
+    int m_FramesShown = 0;
+    Clock::time_point m_ShownSince;
 };
 
 }  // namespace mg

@@ -6,6 +6,7 @@
 #include "drive/player/FloorPlan.h"
 #include "engine/input/Input.h"
 #include "screens/menu/MainMenuSlider.h"
+#include "shop/customers/CustomerManager.h"
 #include "shop/placement/PlaceObjectManager.h"
 #include "shop/restock/RestockerObjectManager.h"
 #include "shop/rooms/UnlockableRoom.h"
@@ -20,7 +21,7 @@ constexpr float kQuietSeconds = 0.35f;
 // Those that give something come before those that only close. "No" turns down the question about rating the game.
 constexpr std::array kWaysOut{
     "ClaimButton", "ClaimDaily", "OK", "ExpandShop",      "CloseReward", "SkipAllButton", "DoubleFameButton",
-    "Collect",     "Cancel",     "No", "PlacementCancel", "Close",       "DoneEditButton"};
+    "Collect",     "Cancel",     "No", "PlacementCancel", "Close",       "DoneEditButton", "TapToContinue", "CloseCard", "CancelPrice", "Later", "Back"};
 
 bool HasSelection() {
     return PlaceObjectManager::IsInEditMode() || RestockerObjectManager::GetCurrentSelectedRestockerObject();
@@ -47,7 +48,7 @@ void StepTowardsFloor(Hands& hands) {
 
 bool IsOnFloor() {
     return GameInstance::m_CanDragMainMenuSlider && !GameInstance::m_UnlockShopRoomMode && !HasSelection() &&
-           IsOnShopPage() && FindPressable("ResearchButton");
+           !GameInstance::m_IsGameRestarting && !CustomerManager::IsEditModePause() && IsOnShopPage() && FindPressable("ResearchButton");
 }
 
 void ReturnToFloor(Hands& hands) {
