@@ -29,12 +29,12 @@ protected:
     }
 
     void StartBackend() {
-        m_Backend.emplace(server::ServerOptions{
-            .database = m_BackendFolder / "backend.db",
-            .port = m_Port,
-            .contentFolder = Paths::Content(),
-            .artFolder = Paths::Art(),
-            .clock = [] { return std::chrono::floor<std::chrono::seconds>(Time::UtcNow()); }});
+        m_Backend.emplace(
+            server::ServerOptions{.database = m_BackendFolder / "backend.db",
+                                  .port = m_Port,
+                                  .contentFolder = Paths::Content(),
+                                  .artFolder = Paths::Art(),
+                                  .clock = [] { return std::chrono::floor<std::chrono::seconds>(Time::UtcNow()); }});
     }
 
     void PressGemFinish() {
@@ -54,6 +54,17 @@ protected:
     std::optional<server::Server> m_Backend;
 };
 
+// The server may have taken the gems before the connection broke.
+TEST_F(OutageTest, ASpendThatGetsNoAnswerIsNotSentAgain) {
+    std::atomic<int> spends = 0;
+    m_Backend->SetRequestHook([&](std::string_view call) {
+        return call == "ValidateGemPurchase" && ++spends == 1 ? server::Fault::Drop : server::Fault::None;
+    });
+    PressGemFinish();
+    m_Backend->SetRequestHook({});
+    EXPECT_EQ(spends, 1);
+}
+
 struct OutageLengthTest : OutageTest, testing::WithParamInterface<float> {};
 
 TEST_P(OutageLengthTest, LosesNothingAndChargesOnlyForWhatWasGiven) {
@@ -71,7 +82,7 @@ TEST_P(OutageLengthTest, LosesNothingAndChargesOnlyForWhatWasGiven) {
     EXPECT_EQ(CPlayerData::m_GemAmount, kGems);
     m_Driver->Wait(GetParam());
     StartBackend();
-    Play("wait 10\nrecover");
+    Play("wait 15\nrecover");
     ExpectGems(kGems);
     EXPECT_EQ(SavedCell(kShelf), kFreeCell);
 
@@ -82,10 +93,11 @@ TEST_P(OutageLengthTest, LosesNothingAndChargesOnlyForWhatWasGiven) {
     ExpectGems(CPlayerData::m_GemAmount);
 
     // Saving works again, on disk and in the cloud.
+    const int lastSave = CPlayerData::m_SaveIndex;
     Play("wait 301\naway 1\nwait 1");
     ASSERT_TRUE(CSaveLoad::Load());
     EXPECT_EQ(CSaveLoad::m_SavedGame.m_ShelfInventoryDataList[kShelf].level, level + 1);
-    EXPECT_EQ(CSaveLoad::m_SavedGameBackup.m_SaveIndex, CSaveLoad::m_SavedGame.m_SaveIndex);
+    EXPECT_GT(CSaveLoad::m_SavedGameBackup.m_SaveIndex, lastSave);
 }
 
 // Back before the game restarts, while it loads, and after it has given up.

@@ -21,8 +21,9 @@ bool HasNegative(const std::vector<int>& counts) { return std::ranges::any_of(co
 
 template <class Holder>
 bool HasNegativeLine(const std::vector<Holder>& holders) {
-    return std::ranges::any_of(
-        holders, [](const Holder& holder) { return std::ranges::any_of(holder.itemList, IsNegative, &ShelfStockItem::count); });
+    return std::ranges::any_of(holders, [](const Holder& holder) {
+        return std::ranges::any_of(holder.itemList, IsNegative, &ShelfStockItem::count);
+    });
 }
 
 void CheckPlayerState() {

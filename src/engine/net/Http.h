@@ -20,6 +20,8 @@ struct HttpRequest {
     float timeoutSeconds = 15;
     // A longer answer is a failure.
     std::size_t maxResponseBytes = 16 << 20;
+    // A request on a kept connection is sent again if that breaks before the answer. Any other gets a new connection.
+    bool mayArriveTwice = true;
 };
 
 struct HttpResponse {

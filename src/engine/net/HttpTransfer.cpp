@@ -34,6 +34,8 @@ void HttpTransfer::SetRoute() {
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     Set(CURLOPT_TIMEOUT_MS, long{std::max(1, ToInt(m_Request.timeoutSeconds * 1000))});
     Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_FRESH_CONNECT, long{!m_Request.mayArriveTwice});
+    Set(CURLOPT_FORBID_REUSE, long{!m_Request.mayArriveTwice});
     // The user's proxy could not reach the embedded backend.
     if (IsLoopback(m_Request.url)) Set(CURLOPT_PROXY, "");
 }

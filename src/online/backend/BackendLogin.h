@@ -157,6 +157,7 @@ private:
     static void FinishGetServerTimeNow();
     static void EvaluateLoadingGate();
     void KeepSessionAlive();
+    void RestartOnceBackendReturns();
     static void ReadServerTimestamp(const std::string& text);
 
     static void ApplyReadOnlyData(const wire::PlayerData& held);

@@ -3,12 +3,14 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/CEventManager.h"
 #include "core/events/FlowEvents.h"
+#include "core/flow/CGameManager.h"
 #include "core/player/CPlayerData.h"
 #include "core/player/GameInstance.h"
 #include "online/backend/BackendFriendGroup.h"
 #include "online/backend/BackendLogin.h"
 #include "online/backend/BackendSaveData.h"
 #include "online/client/Call.h"
+#include "wire/Functions.h"
 
 namespace mg {
 namespace {
@@ -51,6 +53,25 @@ void BackendLogin::Update() {
     EvaluateLeaderboardReset();
     if (m_FinishedAllDataLoading) return KeepSessionAlive();
     EvaluateLoadingGate();
+    RestartOnceBackendReturns();
+}
+
+// The loading steps are asked for once, so an outage during them would leave the shop shut for the rest of the session.
+void BackendLogin::RestartOnceBackendReturns() {
+    const auto isStalled = [] {
+        return PlayerLoginIsValid() && !m_FinishedAllDataLoading && !GameInstance::m_IsGameRestarting;
+    };
+    m_ReLoginTimer = isStalled() ? m_ReLoginTimer + Time::Delta() : 0;
+    if (m_ReLoginTimer < m_ReLoginTime) return;
+    m_ReLoginTimer = 0;
+    Call(
+        wire::GetServerTimeNow{},
+        [isStalled](const wire::FunctionResult& result) {
+            if (result.Text() && isStalled() && !m_SuccessGetServerTimeNow) CGameManager::RestartGame();
+        },
+        [isStalled](const wire::Error&) {
+            if (isStalled()) m_SuccessGetServerTimeNow = false;
+        });
 }
 
 void BackendLogin::KeepSessionAlive() {

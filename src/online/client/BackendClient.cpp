@@ -18,6 +18,8 @@ nlohmann::json ResultOf(const HttpResponse& response) {
     return body.contains("logs") ? body.value("value", nlohmann::json()) : body;
 }
 
+bool OnlyReads(std::string_view call) { return call.starts_with("Get") || call.starts_with("List"); }
+
 }  // namespace
 
 void BackendClient::SetBaseUrl(std::string url) {
@@ -27,6 +29,7 @@ void BackendClient::SetBaseUrl(std::string url) {
 
 void BackendClient::Post(std::string_view name, const std::string& path, std::string body, Http::OnResponse reply) {
     HttpRequest request{HttpMethod::Post, s_BaseUrl + path, {{"Content-Type", "application/json"}}, body};
+    request.mayArriveTwice = OnlyReads(name);
     if (!s_SessionToken.empty()) request.headers.emplace_back("Authorization", "Bearer " + s_SessionToken);
     Http::Send(std::move(request), [name = std::string(name), body, reply](const HttpResponse& response) {
         if (s_Observer) s_Observer({name, Printable(nlohmann::json::parse(body)), Printable(ResultOf(response))});

@@ -20,8 +20,9 @@ constexpr float kQuietSeconds = 0.35f;
 
 // Those that give something come before those that only close. "No" turns down the question about rating the game.
 constexpr std::array kWaysOut{
-    "ClaimButton", "ClaimDaily", "OK", "ExpandShop",      "CloseReward", "SkipAllButton", "DoubleFameButton",
-    "Collect",     "Cancel",     "No", "PlacementCancel", "Close",       "DoneEditButton", "TapToContinue", "CloseCard", "CancelPrice", "Later", "Back"};
+    "ClaimButton",      "ClaimDaily",    "OK",        "ExpandShop",  "CloseReward",     "SkipAllButton",
+    "DoubleFameButton", "Collect",       "Cancel",    "No",          "PlacementCancel", "Close",
+    "DoneEditButton",   "TapToContinue", "CloseCard", "CancelPrice", "Later",           "Back"};
 
 bool HasSelection() {
     return PlaceObjectManager::IsInEditMode() || RestockerObjectManager::GetCurrentSelectedRestockerObject();
@@ -48,7 +49,8 @@ void StepTowardsFloor(Hands& hands) {
 
 bool IsOnFloor() {
     return GameInstance::m_CanDragMainMenuSlider && !GameInstance::m_UnlockShopRoomMode && !HasSelection() &&
-           !GameInstance::m_IsGameRestarting && !CustomerManager::IsEditModePause() && IsOnShopPage() && FindPressable("ResearchButton");
+           !GameInstance::m_IsGameRestarting && !CustomerManager::IsEditModePause() && IsOnShopPage() &&
+           FindPressable("ResearchButton");
 }
 
 void ReturnToFloor(Hands& hands) {
