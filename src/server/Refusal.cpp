@@ -5,6 +5,19 @@
 #include <algorithm>
 
 namespace mg::server {
+namespace {
+
+// In UTF-8: what a terminal obeys (U+0000-001F, U+007F-009F), and what breaks or turns a line (U+2028-202E).
+bool HasControl(std::string_view text) {
+    for (; !text.empty(); text.remove_prefix(1)) {
+        if (text < " " || text.starts_with('\x7F')) return true;
+        if (text >= "\u0080" && text < "\u00A0") return true;
+        if (text >= "\u2028" && text < "\u202F") return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void Require(bool holds, ErrorCode code, std::string_view message) {
     if (!holds) throw Refusal(code, message);
@@ -24,8 +37,7 @@ void RequireLength(std::string_view field, std::string_view text, int min, int m
 
 void RequireName(std::string_view field, std::string_view text, int min, int max) {
     RequireLength(field, text, min, max);
-    const bool hasControl = std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; });
-    if (!hasControl && text.find_first_not_of(' ') != std::string_view::npos) return;
+    if (!HasControl(text) && text.find_first_not_of(' ') != std::string_view::npos) return;
     throw Refusal(ErrorCode::InvalidRequest, fmt::format("{} must be readable text", field));
 }
 

@@ -11,6 +11,11 @@ namespace {
 // No record nests nearly this deep, and copying a value that does could exhaust the stack.
 constexpr int kMaxDepth = 16;
 
+bool NestsWithin(const Json& json, int depth) {
+    if (!json.is_structured()) return true;
+    return depth > 0 && std::ranges::all_of(json, [depth](const Json& item) { return NestsWithin(item, depth - 1); });
+}
+
 bool FitsInt64(const Json& json) {
     if (!json.is_number_unsigned()) return json.is_number_integer();
     return json.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int64_t>::max()};
@@ -72,12 +77,10 @@ std::string Print(const Json& json) { return json.dump(-1, ' ', false, Json::err
 
 Json Parse(std::string_view text) {
     if (text.empty()) return Json::object();
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        Expect(depth <= kMaxDepth, "the body", "nested less deeply");
-        return true;
-    };
-    Json json = Json::parse(text, limitDepth, false);
+    // The parser does not recurse. Given a callback to watch the depth, it would take quadratic time over a long list.
+    Json json = Json::parse(text, nullptr, false);
     Expect(!json.is_discarded(), "the body", "JSON");
+    Expect(NestsWithin(json, kMaxDepth), "the body", "nested less deeply");
     return json;
 }
 

@@ -76,9 +76,11 @@ TEST_P(Accounts, DisplayNamesAreUniqueAndOfThreeToFortyCharacters) {
     Client bob = Join("bob");
     std::string longest;
     for (int i = 0; i < 40; ++i) longest += "語";
-    for (const std::string& name : std::vector<std::string>{"ab", "日本", "    ", "two\nlines", longest + "x"}) {
+    for (const std::string& name : std::vector<std::string>{"ab", "日本", "    ", "two\nlines", "\u009B2Jwipe",
+                                                            "two\u2028lines", longest + "x"}) {
         EXPECT_EQ(ann.Failure(UpdateDisplayName{name}), ErrorCode::InvalidRequest) << name;
     }
+    bob.Call(UpdateDisplayName{"«Zoë’s…»"});
     bob.Call(UpdateDisplayName{longest});
     ann.Call(UpdateDisplayName{"Ann's'); --"});
     ann.Call(UpdateDisplayName{"Ann's'); --"});

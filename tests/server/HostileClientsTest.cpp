@@ -138,7 +138,8 @@ TEST_P(Http, ABadRequestGetsAClearError) {
         {spend, R"({"cost": 4294967297})", 400, "cost must be a 32-bit number"},
         {spend, "", 400, "cost must be"},
         {spend, "{", 400, "must be JSON"},
-        {spend, std::string(60000, '['), 400, "nested less deeply"},
+        {spend, std::string(60000, '['), 400, "must be JSON"},
+        {spend, std::string(30000, '[') + std::string(30000, ']'), 400, "nested less deeply"},
         {spend, std::string(70000, ' '), 413, "too large"},
         {"/" + std::string(8000, 'a'), "", 413, "too large"},
         {"/function/GiveMeGems", "{}", 404, "No such call"}};
@@ -173,6 +174,24 @@ TEST_P(Http, MangledAndEndlessMessagesHarmNobody) {
         EXPECT_EQ(socket.Receive().status, 400);
     }
     EXPECT_EQ(ann.Http("GET", "/").status, 200);
+}
+
+TEST_P(Http, AnUnsafeHeadIsRefusedAndNothingAfterItIsRead) {
+    const auto statuses = [&](const std::string& fields) {
+        Socket socket(server.Port());
+        socket.Send("POST /api/GetTitleNews HTTP/1.1\r\n" + fields + "\r\nGET / HTTP/1.1\r\n\r\n");
+        socket.EndSending();
+        std::vector<int> all;
+        while (const int status = socket.Receive().status) all.push_back(status);
+        return all;
+    };
+    EXPECT_THAT(statuses("content-LENGTH:\t0 \r\nRange: bytes=0-\r\n"), testing::ElementsAre(200, 200));
+    for (const std::string& fields : std::vector<std::string>{
+             "Content-Length: 0\r\nContent-Length: 18\r\n", "Content-Length: 0x12\r\n", "Content-Length: 0 18\r\n",
+             "Content-Length : 18\r\n", "Content-Length: 18\n", "Transfer-Encoding : chunked\r\n",
+             "range: bytes=" + std::string(8000, '0') + "-\r\n"}) {
+        EXPECT_THAT(statuses(fields), testing::ElementsAre(400)) << fields.substr(0, 50);
+    }
 }
 
 TEST_P(Http, SlowClientsStarveNobodyAndDoNotHoldUpTheEnd) {

@@ -21,12 +21,13 @@ constexpr float kArrowOffset = 130, kArrowScale = 0.6f;
 
 void PointAt(Node& button) { IndicatorManager::ShowArrowIndicator(button, kArrowOffset, kArrowScale); }
 
-// The best of the type. While all are locked: the one that is being unlocked, or else the first.
-RestockerObject* VehicleToImprove(ERestockerType type) {
-    if (RestockerObject* best = RestockerObjectManager::GetRestockerWithHighestLevel(type)) return best;
+// The best of the type. While all are locked, an unlock leads to the one being unlocked, or else to the first.
+RestockerObject* VehicleToImprove(quest::Vehicle wanted) {
+    RestockerObject* best = RestockerObjectManager::GetRestockerWithHighestLevel(wanted.type);
+    if (best || !wanted.isUnlock) return best;
     RestockerObject* locked = nullptr;
     for (RestockerObject* vehicle : RestockerObjectManager::GetRestockerList()) {
-        if (vehicle->m_Type == type && (!locked || vehicle->m_IsUpgrading)) locked = vehicle;
+        if (vehicle->m_Type == wanted.type && (!locked || vehicle->m_IsUpgrading)) locked = vehicle;
     }
     return locked;
 }
@@ -82,7 +83,7 @@ void TargetTodoUI::ShowShelfUpgrade(quest::Object object) {
 }
 
 void TargetTodoUI::ShowRestockerUpgrade(quest::Vehicle vehicle) {
-    const RestockerObject* best = VehicleToImprove(vehicle.type);
+    const RestockerObject* best = VehicleToImprove(vehicle);
     if (!best) return;
     RestockerObjectManager::ForceSelectRestocker(best->m_Index);
     VisitWithCamera(m_Places.quests, *best);

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "server/http/HeadCheck.h"
+
 namespace mg::server {
 namespace {
 
@@ -22,7 +24,10 @@ public:
 
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
-    ssize_t read(char* data, size_t size) override { return m_Connection.Read(data, size); }
+    ssize_t read(char* data, size_t size) override {
+        const ssize_t count = m_Connection.Read(data, size);
+        return count > 0 && !m_Head.Accepts({data, static_cast<size_t>(count)}) ? -1 : count;
+    }
     ssize_t write(const char* data, size_t size) override {
         m_Connection.Write({data, size});
         return static_cast<ssize_t>(size);
@@ -33,6 +38,7 @@ public:
 
 private:
     Connection& m_Connection;
+    HeadCheck m_Head;
 };
 
 // One request and its answer.
