@@ -67,6 +67,12 @@ protected:
         CEventManager::QueueEvent(CEventPlayer_AddFame(0, true));
         Play("wait 0.3");
     }
+    // A quest without progress is never picked, so the strip is handed it.
+    void TapStripOf(EQuestType quest) {
+        auto& quests = *Scene::FindFirst<QuestScreen>();
+        quests.m_TargetTodoUIList[0]->ShowUI(*quests.m_ActiveQuestUIList[Ordinal(quest)], Ordinal(quest));
+        Play("tap QuestStrip0\nwait 1");
+    }
     // Every other quest is claimed to its end.
     void LeaveOnly(std::initializer_list<EQuestType> open) {
         for (const QuestData& quest : GameContent::Get().stock.m_QuestDataList) {
@@ -131,12 +137,36 @@ TEST_F(QuestsTest, AStripLeadsToWhereProgressIsMade) {
     }
 }
 
+TEST_F(QuestsTest, AStripOpensTheListThatHoldsItsSubject) {
+    const std::tuple<EQuestType, std::string, std::string> cases[] = {
+        {EQuestType::UnlockPiggyDStatue, "BuildObjectSliderScreen", "Row_Statue_PiggyD"},
+        {EQuestType::UnlockQuellithLegendPack, "ItemUnlockSliderScreen", "Row_LegendaryCardPack"},
+        {EQuestType::GhostCardCollected, "OpenPackScreen", "Pack_KorvanePack"},
+    };
+    for (const auto& [quest, screen, row] : cases) {
+        TapStripOf(quest);
+        EXPECT_TRUE(ShowsNode(screen + "/" + row)) << row;
+        Play("tap " + screen + "/Close\nwait 1");
+    }
+    TapStripOf(EQuestType::EarnGlobalShopPoint);
+    EXPECT_TRUE(HasArrow("RankingTab"));
+}
+
+TEST_F(QuestsTest, RowsAndStripsFollowTheLanguageAndKeepTheirGoal) {
+    CPlayerData::m_CumulativeStockSoldList[Ordinal(EItemType::KorvanePack)] = 2000;
+    LeaveOnly({EQuestType::SellGhostPack});
+    Localization::SetLanguage("de");
+    Play("wait 0.1");
+    const std::string goal = Translate(Term("quest/SellGhostPack/description"), 2000);
+    EXPECT_TRUE(Shows(Translate("TARGET"_t) + " : " + goal));
+    Play("tap QuestStrip0\nwait 2");
+    EXPECT_TRUE(Shows(goal));
+}
+
 TEST_F(QuestsTest, AStripLeadsToALockedVehicle) {
-    // A quest without progress is never picked, so the strip is handed this one.
-    auto& quests = *Scene::FindFirst<QuestScreen>();
-    const int index = Ordinal(EQuestType::UnlockVehicleVan);
-    quests.m_TargetTodoUIList[0]->ShowUI(*quests.m_ActiveQuestUIList[index], index);
-    Play("tap QuestStrip0\nwait 1");
+    TapStripOf(EQuestType::UpgradeVan);
+    EXPECT_FALSE(RestockerObjectManager::GetCurrentSelectedRestockerObject());
+    TapStripOf(EQuestType::UnlockVehicleVan);
     const RestockerObject* van = RestockerObjectManager::GetCurrentSelectedRestockerObject();
     ASSERT_TRUE(van);
     EXPECT_EQ(van->m_Type, ERestockerType::Van);
