@@ -63,9 +63,7 @@ void ReturnToFloor(Hands& hands) {
             // Something else has come in front, and the next step deals with that.
         }
     }
-    std::string names;
-    for (const ButtonInfo& button : PressableButtons()) names += " " + button.node;
-    throw DriveError("there is no way back to the shop floor; the buttons are:" + names);
+    throw DriveError("there is no way back to the shop floor; " + DescribeButtons());
 }
 
 }  // namespace mg::drive

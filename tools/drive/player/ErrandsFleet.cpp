@@ -20,7 +20,7 @@ float SecondsToGo(const RestockerObject& vehicle) {
 void Select(Hands& hands, const RestockerObject& vehicle) {
     const auto isSelected = [&] { return RestockerObjectManager::GetCurrentSelectedRestockerObject() == &vehicle; };
     // The first tap only collects a delivery that waits. A larger neighbour may hide the middle of the bay.
-    for (const float towardsRoad : {0.f, 0.f, 0.8f, 1.3f}) {
+    for (const float towardsRoad : {0.f, 0.f, 0.8f, 1.9f}) {
         hands.TapOn(vehicle.m_CenterPivot->Position() - Vec3(0, 0, towardsRoad));
         if (isSelected()) return;
         ReturnToFloor(hands);
@@ -77,7 +77,7 @@ void OrderFullLoad(Hands& hands, const RestockerObject& vehicle, EItemType item)
     }
 
     const std::string add = "RestockScreen/Add_" + EnumName(item);
-    while (!FindActive(add)) hands.Press("RestockScreen/PageNext");
+    hands.TurnTo(add);
     hands.HoldUntil(add, [&] {
         const int room =
             InventoryBase::GetRestockerMaxCapacity(slot) - InventoryBase::GetRestockerCurrentCapacity(slot);

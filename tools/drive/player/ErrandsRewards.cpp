@@ -13,7 +13,6 @@ namespace {
 
 // Fewer are left for another visit.
 constexpr int kPacksWorthOpening = 3;
-constexpr int kMostPages = 3;
 constexpr int kAttractTaps = 5;
 
 bool IsWorthOpening(ECollectionPackType type) {
@@ -38,14 +37,10 @@ void OpenPacks(Hands& hands) {
     if (std::ranges::none_of(types, IsWorthOpening)) return;
     hands.Press("CardsTab");
     hands.Press("PackListButton");
-    hands.Wait(0.4f);
     for (const ECollectionPackType type : types) {
         if (!IsWorthOpening(type)) continue;
         const std::string tile = "Pack_" + EnumName(type);
-        // The list remembers its page, so the pack may be on either side.
-        for (const char* turn : {"OpenPackScreen/PageNext", "OpenPackScreen/PageBack"}) {
-            for (int page = 0; page < kMostPages && !FindActive(tile); ++page) hands.PressIfShown(turn);
-        }
+        hands.TurnTo(tile);
         while (IsWorthOpening(type)) OpenBatch(hands, tile);
     }
 }

@@ -14,6 +14,7 @@ constexpr float kLongestHold = 30;
 constexpr int kFramesPerLeg = 10;
 constexpr float kSettleSeconds = 0.3f;
 constexpr int kMostStrokes = 16;
+constexpr int kMostPages = 4;
 // Anything shorter would count as a tap.
 constexpr float kShortestStroke = 40;
 
@@ -36,6 +37,12 @@ Vec2 AsStroke(Vec2 wanted) {
 
 }  // namespace
 
+std::string DescribeButtons() {
+    std::string text = "the buttons are";
+    for (const ButtonInfo& button : PressableButtons()) text += " " + button.node;
+    return text;
+}
+
 void Hands::Expect(const std::string& outcome, const Condition& holds, float seconds) {
     if (!m_Driver.RunUntil(holds, seconds)) throw Setback("expected that " + outcome);
 }
@@ -50,7 +57,7 @@ Vec2 Hands::AimAt(const std::string& button) {
         before = point;
         Wait(kGlanceSeconds);
     }
-    throw Setback(button + " cannot be pressed");
+    throw Setback(button + " cannot be pressed; " + DescribeButtons());
 }
 
 void Hands::Press(const std::string& button) { TapAt(AimAt(button)); }
@@ -105,13 +112,21 @@ void Hands::ScrollTo(const std::string& row) {
     throw Setback(row + " is not in the list");
 }
 
+// Screens remember their page, so the tile may be on either side.
+void Hands::TurnTo(const std::string& tile) {
+    Wait(kSettleSeconds);
+    for (const char* arrow : {"PageNext", "PageBack"}) {
+        for (int page = 0; page < kMostPages && !FindActive(tile); ++page) PressIfShown(arrow);
+    }
+}
+
 void Hands::LookAt(Vec3 spot) {
     const Vec2 goal = kClearSpot * Screen::Size();
     for (int strokes = 0; strokes < kMostStrokes; ++strokes) {
         const Vec2 before = PointOf(spot);
         const bool isNear = glm::all(glm::lessThan(glm::abs(goal - before), kNearEnough * Screen::Size()));
         if (isNear && IsUncovered(before)) return;
-        if (!IsUncovered(goal)) break;
+        if (!IsUncovered(goal)) throw Setback("the shop is covered; " + DescribeButtons());
 
         const Vec2 stroke = AsStroke((goal - before) / m_PanGain);
         Stroke({goal - stroke / 2.f, goal + stroke / 2.f});

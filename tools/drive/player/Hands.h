@@ -14,6 +14,9 @@ struct Setback : DriveError {
     using DriveError::DriveError;
 };
 
+// What can be pressed right now, for a line that says what went wrong.
+std::string DescribeButtons();
+
 class Hands {
 public:
     using Condition = std::function<bool()>;
@@ -29,6 +32,8 @@ public:
     void HoldUntil(const std::string& button, const Condition& isDone);
     // Drags the open list until the row is in view.
     void ScrollTo(const std::string& row);
+    // Turns the open screen's pages until the tile is among them.
+    void TurnTo(const std::string& tile);
 
     // The shop. Points are picture pixels, spots are places in the world.
     void TapAt(Vec2 point) { m_Driver.Tap(Target::At(point)); }

@@ -21,8 +21,8 @@ constexpr double kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
 
 // From the start of one visit to the start of the next; they add up to a day.
 constexpr std::array kHoursBetweenVisits{4, 4, 4, 12};
-// A visit lasts longer while there is something to buy, and the first one until level 2.
-constexpr double kShortestVisit = 2 * kMinute, kLongestVisit = 5 * kMinute, kLongestFirstVisit = 40 * kMinute;
+// A visit lasts longer than the shortest while there is something to do.
+constexpr double kShortestVisit = 2 * kMinute, kLongestVisit = 5 * kMinute, kFirstVisit = 20 * kMinute;
 constexpr float kIdleSeconds = 5;
 constexpr int kMostSetbacksInAVisit = 10;
 constexpr int kMostDaysAtALevel = 20;
@@ -38,6 +38,7 @@ public:
         if (!CPlayerData::m_HasFinishedTutorial) PlayTutorial(m_Driver);
         for (std::size_t visit = 0;; ++visit) {
             const DateTime arrival = Time::UtcNow();
+            m_IsFirstVisit = visit == 0;
             m_SecondsToNextVisit = kHoursBetweenVisits[visit % kHoursBetweenVisits.size()] * kHour;
             Visit();
             if (Today().level >= m_Goal) return m_Diary;
@@ -59,9 +60,9 @@ private:
         Run("opening packs", OpenPacks);
         Run("claiming quests", ClaimQuests);
         while (Today().level < m_Goal && m_SetbacksLeft > 0) {
-            if (hasStayed(Level() == 1 ? kLongestFirstVisit : kLongestVisit)) break;
+            if (hasStayed(m_IsFirstVisit ? kFirstVisit : kLongestVisit)) break;
             if (TendStock() || Buy()) continue;
-            if (Level() > 1 && hasStayed(kShortestVisit)) break;
+            if (!m_IsFirstVisit && hasStayed(kShortestVisit)) break;
             Idle();
         }
         while (m_SetbacksLeft > 0 && TendStock()) continue;
@@ -89,7 +90,7 @@ private:
     }
 
     bool Buy() {
-        const double reserve = m_Supply.CostOfDeliveries(Level() == 1 ? kShortestVisit : m_SecondsToNextVisit);
+        const double reserve = m_Supply.CostOfDeliveries(m_IsFirstVisit ? kShortestVisit : m_SecondsToNextVisit);
         const double coins = ToCoins(CPlayerData::m_CoinValue);
         // With half of the coins in hand, the deliveries at least begin.
         const std::optional<Purchase> purchase = ChoosePurchase(coins - std::min(reserve, coins / 2));
@@ -182,6 +183,7 @@ private:
     DateTime m_Start = Time::UtcNow();
     double m_StartElapsed = Time::Elapsed();
     double m_SecondsToNextVisit = 0;
+    bool m_IsFirstVisit = true;
     int m_SetbacksLeft = 0;
     std::string m_LastSetback = "none";
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// The built-in player. It finishes the tutorial, stays in a new shop until level 2, then looks in four times a day for
-// a few minutes. It reads the game's state to decide, but acts only through the pointer.
+// The built-in player. It finishes the tutorial, stays for twenty minutes, and then looks in four times a day for a few
+// minutes. It reads the game's state to decide, but acts only through the pointer.
 
 #include "drive/player/Diary.h"
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kGoodsOnSale = 4;
 constexpr double kSecondsInStock = 20 * 3600;
-// A new item has no sales to go by.
-constexpr int kLeastStock = 10'000;
+// A new shop has no sales to go by.
+constexpr int kLeastStock = 40'000;
 // An upgraded vehicle keeps its old order until that fills less than this share of it.
 constexpr float kLeastLoad = 0.8f;
 
@@ -48,16 +48,15 @@ bool Supply::NeedsNewOrder(const RestockerObject& vehicle) {
 }
 
 void Supply::LearnDemand(const OfflineReport& report) {
-    for (int type = 0; type < kItemTypeCount; ++type) {
-        m_SoldPerSecond[type] = report.sales.sold[type] / std::max<double>(report.timeCounted, 1);
-    }
+    const double rate = std::ranges::max(report.sales.sold) / std::max<double>(report.timeCounted, 1);
+    m_SoldPerSecond = std::max(m_SoldPerSecond, rate);
 }
 
 bool Supply::ShouldRun(const RestockerObject& vehicle) const {
     const auto& lines = InventoryBase::GetRestockQueue(vehicle.m_Index).itemList;
     if (lines.empty()) return false;
     const EItemType item = lines.front().itemType;
-    const double wanted = std::max<double>(m_SoldPerSecond.at(Ordinal(item)) * kSecondsInStock, kLeastStock);
+    const double wanted = std::max<double>(m_SoldPerSecond * kSecondsInStock, kLeastStock);
     return InventoryBase::GetStockAmount(item) < wanted;
 }
 

@@ -27,7 +27,8 @@ public:
     double CostOfDeliveries(double seconds) const;
 
 private:
-    ByItemType<double> m_SoldPerSecond{};
+    // The best that any item has done, since one that is new or sold out says nothing about the demand for it.
+    double m_SoldPerSecond = 0;
 };
 
 }  // namespace mg::drive

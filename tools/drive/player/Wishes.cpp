@@ -27,7 +27,7 @@ constexpr double kShelf = 0.006;
 }  // namespace Worth
 
 // While saving up, the player still buys what costs this share of its goal.
-constexpr double kSmallChange = 0.03;
+constexpr double kSmallChange = 0.01;
 // Kept back from builders, for calling vehicles home.
 constexpr int kSpareGems = 30;
 
@@ -131,6 +131,8 @@ std::optional<Purchase> ChoosePurchase(double coins) {
 
     for (const Wish& wish : ListWishes()) {
         if (wish.Price() > wish.worth * nextLevel.Price()) continue;
+        // An idle counter comes before all but the strongest upgrades.
+        if (nextLevel.isReady && wish.worth < Worth::kShopBooster) coins = std::min(coins, kSmallChange * nextLevel.Price());
         // Fame comes slowly, so upgrades leave what the counter will ask for.
         const bool isSavingFame = wish.worth < Worth::kNovelty && wish.cost.fame > 0 && !counter.m_IsShelfUpgrading &&
                                   CPlayerData::m_FamePoint - wish.cost.fame < nextLevel.cost.fame;
