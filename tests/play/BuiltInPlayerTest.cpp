@@ -27,7 +27,8 @@ TEST_F(BuiltInPlayerTest, PlaysFromTheFirstLaunchToLevelThree) {
 TEST_F(BuiltInPlayerTest, FindsItsWayBackToTheFloor) {
     Start(kSkipTutorial);
     PrepareShop(*m_Driver, ShopSize::Small);
-    for (const char* script : {"tap BuildButton\ntap Tab2\ntap Row_TrashCan", "tap Vehicle_0\ntap VehicleUpgradeButton",
+    Play("wait 1.5");
+    for (const char* script : {"tap Vehicle_0\nwait 0.4\ntap VehicleUpgradeButton", "tap BuildButton\nwait 0.4\ntap Tab2\ntap Row_TrashCan",
                                "tap CardsTab\nwait 1\ntap PackListButton", "back"}) {
         SCOPED_TRACE(script);
         Play(script);
