@@ -28,8 +28,9 @@ TEST_F(BuiltInPlayerTest, FindsItsWayBackToTheFloor) {
     Start(kSkipTutorial);
     PrepareShop(*m_Driver, ShopSize::Small);
     Play("wait 1.5");
-    for (const char* script : {"tap Vehicle_0\nwait 0.4\ntap VehicleUpgradeButton", "tap BuildButton\nwait 0.4\ntap Tab2\ntap Row_TrashCan",
-                               "tap CardsTab\nwait 1\ntap PackListButton", "back"}) {
+    for (const char* script :
+         {"tap Vehicle_0\nwait 0.4\ntap VehicleUpgradeButton", "tap BuildButton\nwait 0.4\ntap Tab2\ntap Row_TrashCan",
+          "tap CardsTab\nwait 1\ntap PackListButton", "back"}) {
         SCOPED_TRACE(script);
         Play(script);
         Play("play level 1");

@@ -13,6 +13,8 @@ protected:
             SetItemLevel(kPack, level);
             CPlayerData::m_FamePoint = fame;
             InventoryBase::UpgradeShelfLevel(19, 0, EPlacedObjectIndex::MainCounter);
+            // Or the level-up panel would ask for the rooms.
+            std::fill_n(CPlayerData::m_IsRoomUnlocked.begin(), kTopLevel, true);
         });
         Play("tap ResearchButton\ntap Row_BasicCardPack\nwait 0.5");
     }

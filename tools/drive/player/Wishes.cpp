@@ -132,7 +132,8 @@ std::optional<Purchase> ChoosePurchase(double coins) {
     for (const Wish& wish : ListWishes()) {
         if (wish.Price() > wish.worth * nextLevel.Price()) continue;
         // An idle counter comes before all but the strongest upgrades.
-        if (nextLevel.isReady && wish.worth < Worth::kShopBooster) coins = std::min(coins, kSmallChange * nextLevel.Price());
+        if (nextLevel.isReady && wish.worth < Worth::kShopBooster)
+            coins = std::min(coins, kSmallChange * nextLevel.Price());
         // Fame comes slowly, so upgrades leave what the counter will ask for.
         const bool isSavingFame = wish.worth < Worth::kNovelty && wish.cost.fame > 0 && !counter.m_IsShelfUpgrading &&
                                   CPlayerData::m_FamePoint - wish.cost.fame < nextLevel.cost.fame;
