@@ -11,6 +11,7 @@
 #include "core/content/InventoryBase.h"
 #include "core/player/CPlayerData.h"
 #include "drive/Driver.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Bitmap.h"
@@ -29,6 +30,7 @@ public:
 
 private:
     RunningGame() {
+        Log::SetThreshold(Log::Level::Warning);
         static const TempFolder folder;
         std::ofstream(folder / "settings.json")
             << R"({"m_ForceFinishTutorial": true, "m_ExpasionTypeToPreLoadList": []})";

@@ -117,7 +117,7 @@ void ShownThenMinimised(benchmark::State& state) {
         ChildProcess game = desktop.Launch();
         AwaitLine(game, "The first frame is drawn");
         std::this_thread::sleep_for(kLoadingTime + kWatchTime);
-        desktop.Run("xdotool search --name Marrowgate windowunmap").Wait();
+        desktop.Run("xdotool search --name Marrowgate windowunmap --sync").Wait();
         state.counters["shown frames/s"] = std::stod(AwaitLine(game, "Frames a second while shown:"));
 
         // Going to the background saves first.

@@ -12,6 +12,9 @@ constexpr std::size_t kMaxValues = 1 << 19;
 constexpr std::size_t kMaxClasses = 64;
 constexpr std::size_t kMaxMembers = 256;
 constexpr int kMaxDepth = 16;
+// About as dense as a save gets. Growing the lists by steps would take longer than the parsing.
+constexpr std::size_t kBytesPerValue = 8;
+constexpr std::size_t kBytesPerObject = 24;
 
 std::size_t SizeOf(PrimitiveType type) {
     switch (type) {
@@ -210,6 +213,8 @@ private:
 
 Document::Document(std::string_view bytes) {
     if (bytes.size() > kMaxBytes) throw FormatError("the stream is too long");
+    m_Values.reserve(bytes.size() / kBytesPerValue);
+    m_Objects.reserve(bytes.size() / kBytesPerObject);
     Parser(*this, bytes).ReadStream();
     std::ranges::stable_sort(m_Objects, {}, &Object::id);
     if (std::ranges::adjacent_find(m_Objects, {}, &Object::id) != m_Objects.end())

@@ -12,10 +12,15 @@ constexpr std::int32_t kMajorVersion = 1;
 constexpr std::int32_t kMinorVersion = 0;
 constexpr std::uint8_t kPlainArray = 0;
 constexpr std::int32_t kArrayRank = 1;
+// Room for a large shop: growing by steps would take longer than the writing.
+constexpr std::size_t kUsualBytes = 256 << 10;
+constexpr std::size_t kUsualObjects = 4096;
 
 }  // namespace
 
 Writer::Writer(std::string_view libraryName) : m_LibraryName(libraryName) {
+    m_Bytes.reserve(kUsualBytes);
+    m_Deferred.reserve(kUsualObjects);
     Put(RecordType::Header);
     for (const std::int32_t field : {kRootId, kNoHeaders, kMajorVersion, kMinorVersion}) Put(field);
     Put(RecordType::Library);

@@ -149,7 +149,10 @@ void Audio::Poll() {
 }
 
 void Audio::SetMuted(bool muted) {
-    if (g_Output) alListenerf(AL_GAIN, muted ? 0 : 1);
+    if (!g_Output) return;
+    alListenerf(AL_GAIN, muted ? 0 : 1);
+    // Mixing silence would cost as much as mixing sound.
+    muted ? alcDevicePauseSOFT(g_Output->Handle()) : alcDeviceResumeSOFT(g_Output->Handle());
 }
 
 double Audio::Clock() { return Time::Elapsed(); }

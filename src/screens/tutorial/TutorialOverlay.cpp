@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIPointer.h"
+#include "screens/menu/MainMenuSlider.h"
 #include "screens/settings/PlayerName.h"
 #include "screens/tutorial/GuideSpeech.h"
 #include "shop/placement/PlaceObjectManager.h"
@@ -32,6 +33,13 @@ Insets MarginsAround(const Rect& area, float extra = 0) {
 int SortOrderOf(const Node& node) {
     const auto* canvas = node.GetInParents<Canvas>();
     return canvas ? canvas->SortOrder() : 0;
+}
+
+// Off the step's page there would be nothing to point at. Only the lesson on packs leaves the shop's.
+void KeepToPage(const TutorialStep& step) {
+    MainMenuSlider& pager = *MainMenuSlider::Instance();
+    const bool mayShowCards = pager.FocusedPage() == MenuPage::Cards && !step.m_AllowMovePlacedObject;
+    if (pager.FocusedPage() != MenuPage::Shop && !mayShowCards) pager.SetFocusedScreen(MenuPage::Shop);
 }
 
 }  // namespace
@@ -59,6 +67,9 @@ void TutorialOverlay::Update() {
     if (!m_Step) return;
     Follow();
     GuardFloor();
+    KeepToPage(*m_Step);
+    // What was tapped may be gone by the next frame, and a second tap would reach whatever lay behind it.
+    if (Input::PointerWentUp()) PlaceOpening({});
     // A press beside the mark makes the hand jump.
     const bool isMiss = m_Target && Input::PointerWentDown() && !m_Target->area.Contains(Input::PointerPosition());
     if (isMiss) m_FollowObjectChild->Get<kit::PopIn>()->Restart();
