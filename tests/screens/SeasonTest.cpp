@@ -50,7 +50,7 @@ TEST(SeasonTest, ThreeShopsSeeEachOtherAndEachIsPaidOnceWhenTheMonthTurns) {
     for (const std::string text : board.answers.at(0)) {
         if (text.ends_with(" pts")) scores.push_back(text);
     }
-    EXPECT_THAT(scores, ElementsAre("200 pts", "900 pts", "500 pts", "200 pts"));
+    EXPECT_THAT(scores, ElementsAre("900 pts", "500 pts", "200 pts", "200 pts"));
 
     backend.Advance(kMonth);
     const std::pair<const char*, int> prizes[] = {{"#3", 3000}, {"#1", 10000}, {"#2", 5000}};

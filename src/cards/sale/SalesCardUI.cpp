@@ -26,8 +26,11 @@ void SalesCardUI::Build() {
     Backdrop(tag, Palette::Panel, 14);
     m_PriceUIGrp = tag;
     m_PriceText = Label(tag).FontSize(32).OneLine().At(Anchor::Fill, {6, 0});
-    m_NotForSaleText =
-        Label(tag, "Not For Sale"_t).FontSize(22).Tint(Palette::Danger).OneLine().At(Anchor::Fill, {4, 0});
+    // Two lines, so it stands taller than the price that it replaces.
+    auto unpriced = Stack(tag).At(Anchor::BottomEdge).Height(78);
+    Backdrop(unpriced, Palette::Panel, 14);
+    Label(unpriced, "Not For Sale"_t, TextStyle::Small).Tint(Palette::Danger).At(Anchor::Fill, {4, 0});
+    m_NotForSaleText = unpriced;
     Pressable(tile, [this] { OnPressSalesCardUI(); });
 }
 

@@ -8,7 +8,9 @@
 #include "core/input/TouchManager.h"
 #include "core/player/GameInstance.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIPointer.h"
 
 namespace mg {
 namespace {
@@ -17,6 +19,13 @@ constexpr float kOpenRange = 90000;
 constexpr float kRefreshDelay = 0.01f;
 constexpr float kScrollToDelay = 0.02f;
 constexpr float kSearchDelay = 0.05f;
+constexpr float kWheelNotch = 240;
+
+// Whatever lies over the screen keeps the wheel from it.
+bool IsUnderPointer(const Node& screen) {
+    const Node* hit = UIPointer::HitTest(Input::PointerPosition());
+    return hit && hit->IsWithin(screen);
+}
 
 }  // namespace
 
@@ -146,6 +155,7 @@ void GenericSliderScreen::EvaluateScrollMaxPos() {
 
 void GenericSliderScreen::EvaluateScreenDrag() {
     const TouchManager& touch = *TouchManager::Instance();
+    if (Input::Wheel() != 0 && (m_IsPage || IsUnderPointer(*m_ScreenGroup))) m_PosX -= Input::Wheel() * kWheelNotch;
     const float give = touch.m_IsPressed ? 1 : 0;
     m_PosX = Clamp(m_PosX + touch.m_DragRatioY * Canvas::Size().y, m_MinPosX - give * m_MinHardLimit,
                    m_MaxPosX + give * m_MaxHardLimit);

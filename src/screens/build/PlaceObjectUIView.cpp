@@ -7,9 +7,9 @@ namespace {
 
 using namespace kit;
 
-// A label on the upper edge of an action's button.
+// A label on the lower edge of an action's button, where no hint arrow covers it.
 PriceTag* PriceOn(Node* button, Currency currency) {
-    auto tag = Pill(Row(button, {.padding = {12, 4}}), Palette::Panel).At(Anchor::Top, {0, -42}).MaxWidth(216);
+    auto tag = Pill(Row(button, {.padding = {12, 4}}), Palette::Panel).At(Anchor::Bottom, {0, -36}).MaxWidth(216);
     return Price(tag, currency, Surface::Panel, TextStyle::Small);
 }
 
@@ -25,7 +25,7 @@ void PlaceObjectUI::Build() {
     auto done = TileButton(m_Page.m_DoneEditPlace, "icons/check", "Done"_t, Gold, [this] { OnPressDoneEditMode(); });
     m_DoneEditBtn = done.Named("DoneEditButton").Size(kFit).At(Anchor::Fill).Hidden();
 
-    auto bar = AsColumn(GetNode(), {.gap = 60, .align = Align::Center}).At(Anchor::BottomEdge, {12, 60});
+    auto bar = AsColumn(GetNode(), {.gap = 12, .align = Align::Center}).At(Anchor::BottomEdge, {12, 60});
     auto name = Pill(Row(bar, {.padding = {36, 12}})).Named("SelectionName").MaxWidth(960).Hidden();
     m_NameGrp = name;
     m_NameText = Label(name, TextStyle::Heading).Tint(kWhite).OneLine();

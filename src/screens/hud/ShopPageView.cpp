@@ -8,17 +8,17 @@ namespace mg {
 void ShopPage::Build() {
     using namespace kit;
     constexpr float kMargin = 24;
-    constexpr float kSideWidth = 168;
+    constexpr float kSideWidth = 192;
     constexpr float kTileSize = 204;
     constexpr Insets kTopCorner{kMargin, kTopBarHeight, kMargin, 0};
-    constexpr Insets kBelowTopCorner{kMargin, kTopBarHeight + 168, kMargin, 0};
+    constexpr Insets kBelowTopCorner{kMargin, kTopBarHeight + 180, kMargin, 0};
     constexpr Insets kAboveBar{kMargin, 0, kMargin, kBottomBarHeight + kMargin};
     constexpr FlowOptions kSide{.gap = 24, .align = Align::Center};
     auto area = SafeArea(GetNode());
 
     auto controls = Group(area).Named("MainControls");
     m_MainScreenVis = &controls.GetNode().Add<CanvasFadeListener>();
-    m_QuestStripPlace = Column(controls).At(Anchor::TopLeft, kTopCorner).Width(852).Named("QuestStripPlace");
+    m_QuestStripPlace = Column(controls).At(Anchor::TopLeft, kTopCorner).Width(828).Named("QuestStripPlace");
     m_BoostButtonsPlace =
         Column(controls, kSide).At(Anchor::TopLeft, kBelowTopCorner).Width(kSideWidth).Named("BoostButtonsPlace");
     m_TimeBoostsPlace =

@@ -5,7 +5,7 @@ namespace mg {
 
 void TargetTodoUI::Build() {
     using namespace kit;
-    auto strip = AsColumn(GetNode(), {.padding = {18, 6, 18, 9}}).Size(420, 144).Hidden();
+    auto strip = AsColumn(GetNode(), {.padding = {18, 6, 18, 9}}).Size(408, 144).Hidden();
     m_ClaimableGlow = Backdrop(strip, Color::Hex(0xFFE08A));
     Backdrop(strip, Palette::Panel.WithAlpha(0.94f)).BlocksPresses();
     Shadow(strip, kInsetRadius);

@@ -40,13 +40,13 @@ void LeaderboardScreen::Build() {
     auto points = Button(buttons, "Earn points"_t, ButtonStyle::Neutral, [this] { OnPressInfoPointButton(); });
     rewards.Named("SeasonInfoButton").Grow();
     points.Named("PointInfoButton").Grow();
-    m_PlayerLeaderboardUI = Make<LeaderboardUI>(page.body, "OwnRow");
 
     auto board = Inset(Column(page.body, {.padding = {18, 6}})).Grow();
     ScrollList<LeaderboardUI>(board, *this, {.rows = kRankedPlaces + 1, .gap = 18});
     auto loading = Inset(Group(board)).Hidden();
     Waiting(loading, "Loading..."_t);
     m_LoadingScreen = loading;
+    m_PlayerLeaderboardUI = Make<LeaderboardUI>(page.body, "OwnRow");
 
     BuildInfoScreens();
 }

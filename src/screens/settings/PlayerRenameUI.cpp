@@ -8,6 +8,7 @@
 #include "core/events/ScreenEvents.h"
 #include "core/input/TouchKeyboardManager.h"
 #include "core/player/CPlayerData.h"
+#include "core/ui/kit/Theme.h"
 #include "engine/base/Random.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/UIText.h"
@@ -73,7 +74,12 @@ void PlayerRenameUI::OnUpdateDisplayNameStatus(const CBackendEvent_UpdateDisplay
     ShowStoredName();
 }
 
-void PlayerRenameUI::ShowStoredName() { m_NameText->SetText(EscapeMarkup(CPlayerData::GetPlayerName())); }
+void PlayerRenameUI::ShowStoredName() {
+    const std::string& name = CPlayerData::GetPlayerName();
+    const bool isChosen = HasChosenName(name);
+    isChosen ? m_NameText->SetText(EscapeMarkup(name)) : m_NameText->SetText("Card Shop"_t);
+    m_NameText->m_Color = isChosen ? kit::Palette::Brand : kit::Palette::Disabled;
+}
 
 void PlayerRenameUI::ShowError(const Term& error) {
     m_ErrorText->SetText(error);

@@ -52,7 +52,7 @@ void OfflineReportScreen::Build() {
 
     auto empty = Column(list.viewport, {.gap = 24, .padding = 96}).At(Anchor::Fill).Hidden();
     m_EmptyTabGrp = empty;
-    Icon(empty, "icons/shelf", 240);
+    Icon(empty, "icons/stock", 240);
     m_EmptyTabText = Label(empty, TextStyle::Quiet);
 
     Button(Row(sheet.body), "Claim"_t, ButtonStyle::Confirm, [this] { OnPressClaim(); })

@@ -23,9 +23,9 @@ void UnlockableRoomText::Build() {
 
     m_ArrowIndicator = Icon(column, "icons/hint_arrow", 192).Hidden();
     m_ArrowIndicator->Add<Animation>(kBob).PlayOnEnable();
-    auto plate = Row(column, {.gap = 12, .padding = {18, 15, 24, 15}});
+    auto plate = Column(column, {.padding = {24, 12, 24, 18}, .align = Align::Center});
     m_Plate = Backdrop(plate, Palette::Smoke, kPanelRadius);
-    m_Icon = Icon(plate, 84);
+    m_Icon = Icon(plate, 72);
     m_Text = Label(plate).Tint(kWhite).MaxWidth(300);
 }
 

@@ -139,6 +139,27 @@ TEST_F(ScreenTest, AListWithoutAPoolScrollsThroughWhatItsViewAdded) {
     EXPECT_NEAR(fixed.HeightAboveEnd(2), 0, 0.1f);
 }
 
+TEST_F(ScreenTest, TheWheelScrollsAListToItsEndButNotUnderAPopUp) {
+    const auto turn = [](float notches) {
+        Input::FeedWheel(notches);
+        Wait(2);
+    };
+    OpenList(41);
+    Tap({270, 480});
+    Wait(1);
+    turn(-100);
+    EXPECT_NEAR(list.HeightAboveEnd(40), 0, 0.1f);
+
+    const float end = list.Position();
+    turn(1);
+    const float higher = list.Position();
+    EXPECT_LT(higher, end - 100);
+
+    popup.OpenScreen();
+    turn(1);
+    EXPECT_NEAR(list.Position(), higher, 0.1f);
+}
+
 TEST_F(ScreenTest, AListStaysUnderTheFingerAndCannotCloseMeanwhile) {
     Screen::SetSize({450, 1050});
     OpenList(41);

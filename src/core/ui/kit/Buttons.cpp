@@ -114,7 +114,7 @@ Widget<Switch> Toggle(Parent parent, Action onClick) {
 void TabBar::Add(const Tab& tab, Action onClick) {
     auto cell = Row(GetNode(), {.gap = 12, .padding = {18, 12}}).Grow().Named(fmt::format("Tab{}", m_Tabs.size()));
     auto highlight = Backdrop(cell, Palette::Brand, kInsetRadius - 6).Margin(8);
-    if (!tab.sprite.empty()) Icon(cell, tab.sprite, 72);
+    if (!tab.sprite.empty()) Icon(cell, tab.sprite, 60);
     auto label = Label(cell, tab.text).OneLine();
     label.GetNode().SetActive(!tab.text.Key().empty());
     Pressable(cell, std::move(onClick));

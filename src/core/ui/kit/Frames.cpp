@@ -37,7 +37,7 @@ Frame Popup(Parent layer, const Term& title, Action onClose) {
 
 Frame Sheet(Parent layer, const Term& title, Action onClose) {
     auto root = DimmedGroup(layer);
-    auto panel = Column(root).At(Anchor::Fill, {24, kTopBarHeight + 12, 24, 36}).MaxWidth(1200);
+    auto panel = Column(root).At(Anchor::Fill, {24, kTopBarHeight + 12, 24, 24}).MaxWidth(1200);
     panel.GetNode().Add<SlideIn>();
     const Frame frame = Dress(root, panel, title, std::move(onClose));
     AsColumn(frame.body.GetNode(), {.gap = 24, .padding = 24, .justify = Align::Start}).Grow();
