@@ -66,8 +66,7 @@ TEST_F(GameCameraMovementTest, LooksAtTargetsAndReturnsToWhereItWasBeforeTheFirs
     }
     Rig().SetViewObject(nullptr, 40, true, true);
     m_Driver->Wait(2);
-    // The way back ends within a centimetre along one axis, which is a pixel or so.
-    EXPECT_LT(glm::distance(PointOf(kEmptyCell), before), 2);
+    EXPECT_LT(glm::distance(PointOf(kEmptyCell), before), 1);
 }
 
 }  // namespace
