@@ -3,9 +3,11 @@
 #include "core/content/InventoryBase.h"
 #include "core/player/CPlayerData.h"
 #include "drive/player/Errands.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "screens/stock/RestockScreen.h"
 #include "shop/restock/RestockerObject.h"
 #include "shop/restock/RestockerObjectManager.h"
+#include "shop/restock/VehicleBays.h"
 
 namespace mg::drive {
 namespace {
@@ -17,20 +19,25 @@ float SecondsToGo(const RestockerObject& vehicle) {
     return vehicle.m_IsRestocking ? vehicle.GetRestockingTime() - vehicle.GetRestockingTimePassed() : 0;
 }
 
-void Select(Hands& hands, const RestockerObject& vehicle) {
-    const auto isSelected = [&] { return RestockerObjectManager::GetCurrentSelectedRestockerObject() == &vehicle; };
+void TapUntil(Hands& hands, const RestockerObject& vehicle, const std::function<bool(const RestockerObject&)>& willDo) {
     // The first tap only collects a delivery that waits. A larger neighbour may hide the middle of the bay.
     for (const float towardsRoad : {0.f, 0.f, 0.8f, 1.9f}) {
         hands.TapOn(vehicle.m_CenterPivot->Position() - Vec3(0, 0, towardsRoad));
-        if (isSelected()) return;
+        const RestockerObject* selected = RestockerObjectManager::GetCurrentSelectedRestockerObject();
+        if (selected && willDo(*selected)) return;
         ReturnToFloor(hands);
     }
     throw Setback(vehicle.GetNode().Name() + " cannot be selected");
 }
 
+// A neighbour's order screen will do, since its arrows lead to the others.
 void OpenOrder(Hands& hands, const RestockerObject& vehicle) {
-    Select(hands, vehicle);
+    TapUntil(hands, vehicle, [](const RestockerObject& selected) { return selected.m_Level > 0; });
     hands.Press("RestockButton");
+    const auto& screen = *Scene::FindFirst<RestockScreen>();
+    const auto isShown = [&] { return screen.GetCurrentSelectedShelfIndex() == vehicle.m_Index; };
+    for (int turn = 0; turn < kVehicleBayCount && !isShown(); ++turn) hands.Press("RestockScreen/GoNext");
+    hands.Expect("the vehicle's order is shown", isShown);
 }
 
 void SetSwitch(Hands& hands, const RestockerObject& vehicle, bool isOn) {
@@ -60,7 +67,7 @@ void Upgrade(Hands& hands, const RestockerObject& vehicle) {
         CallHome(hands, vehicle);
         ReturnToFloor(hands);
     }
-    Select(hands, vehicle);
+    TapUntil(hands, vehicle, [&](const RestockerObject& selected) { return &selected == &vehicle; });
     hands.Press(vehicle.m_Level == 0 ? "VehicleUnlockButton" : "VehicleUpgradeButton");
     hands.Press("RestockerUpgradeScreen/Confirm");
     hands.Expect("the upgrade starts", [&] { return vehicle.m_IsUpgrading; });
@@ -88,6 +95,7 @@ void OrderFullLoad(Hands& hands, const RestockerObject& vehicle, EItemType item)
 
 void SwitchDeliveries(Hands& hands, const RestockerObject& vehicle, bool isOn) {
     OpenOrder(hands, vehicle);
+    if (vehicle.m_FinishRestocking) hands.Press("RestockScreen/Collect");
     SetSwitch(hands, vehicle, isOn);
 }
 
