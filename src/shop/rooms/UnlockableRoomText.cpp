@@ -11,6 +11,8 @@ namespace {
 constexpr int kHighestNamedLevel = 100;
 // Rooms are chosen with the camera far out.
 constexpr float kInvitingScale = 1.35f;
+// To the left on the screen, so that both of a new shop's prompts are whole in the first view.
+constexpr Vec3 kLockedShift{-0.75f, 0, -0.75f};
 
 const auto kBob = AnimationClip("Bob").Position("", {{0, 0}, {0.4f, {0, 42, 0}}, {0.8f, 0}}).Loop();
 
@@ -32,6 +34,7 @@ void UnlockableRoomText::Build() {
 void UnlockableRoomText::ShowUnlockRoomText(bool canUnlockNewRoom) {
     ShowArrowIndicator(false);
     GetNode().SetLocalScale(canUnlockNewRoom ? kInvitingScale : 1);
+    GetNode().Find("Canvas")->SetLocalPosition(canUnlockNewRoom ? Vec3(0) : kLockedShift);
     m_Icon->m_Sprite = Sprites::Get(canUnlockNewRoom ? "icons/door" : "icons/lock");
     m_Plate->m_Color = canUnlockNewRoom ? kit::Palette::Confirm : kit::Palette::Smoke;
     if (canUnlockNewRoom) return m_Text->SetText("Tap to unlock room"_t);
