@@ -72,11 +72,13 @@ protected:
 
     // Keeps reading, because the game stands still while the pipe is full.
     void PlayUntilKilled(ChildProcess& game, bool insideASave) {
-        std::filesystem::remove(m_Draft);
         const auto delay = std::chrono::microseconds(m_Chance() % 100'000);
         std::jthread killer([&](std::stop_token ended) {
             std::this_thread::sleep_for(delay);
-            while (insideASave && !ended.stop_requested() && !std::filesystem::exists(m_Draft)) {
+            // The draft that an earlier kill has left must go first.
+            for (const bool isThere : {false, true}) {
+                while (insideASave && !ended.stop_requested() && std::filesystem::exists(m_Draft) != isThere) {
+                }
             }
             game.Signal(SIGKILL);
         });
@@ -100,8 +102,8 @@ protected:
 
 TEST_F(KillTest, TheGameAlwaysStartsAgainOnItsLastCompletedSave) {
     const int kills = TrialLength(8, 200);
-    int unfinishedSaves = 0;
-    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+    int kill = 0, unfinishedSaves = 0;
+    for (; kill < kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("before kill {}", kill));
         if (kill % 4 == 3) {
             KillWhileStarting();
@@ -109,12 +111,13 @@ TEST_F(KillTest, TheGameAlwaysStartsAgainOnItsLastCompletedSave) {
         }
         ChildProcess game = Spawn();
         ExpectLastSave(game);
-        PlayUntilKilled(game, kill % 2 == 0);
-        unfinishedSaves += std::filesystem::exists(m_Draft);
+        const bool insideASave = kill % 2 == 0;
+        PlayUntilKilled(game, insideASave);
+        unfinishedSaves += insideASave && std::filesystem::exists(m_Draft);
     }
     ChildProcess game = Spawn();
     ExpectLastSave(game);
-    fmt::print("{} kills, {} of them with a save half written\n", kills, unfinishedSaves);
+    fmt::print("{} kills, {} of them with a save half written\n", kill, unfinishedSaves);
 }
 
 }  // namespace
