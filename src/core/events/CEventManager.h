@@ -2,8 +2,9 @@
 
 // The event bus. Records are queued, and delivered once a frame to the listeners of their exact type:
 //
-//     CEventManager::AddListener(this, &Wallet::CPlayer_OnAddCoin);  // void CPlayer_OnAddCoin(const
-//     CEventPlayer_AddCoin&) CEventManager::QueueEvent(CEventPlayer_AddCoin(value));
+//     void Wallet::CPlayer_OnAddCoin(const CEventPlayer_AddCoin& event);
+//     CEventManager::AddListener(this, &Wallet::CPlayer_OnAddCoin);
+//     CEventManager::QueueEvent(CEventPlayer_AddCoin(value, false));
 //
 // A listener is a component together with one of its methods. One whose component is destroyed hears nothing more.
 

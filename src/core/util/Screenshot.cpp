@@ -2,11 +2,9 @@
 
 #include "core/flow/CGameManager.h"
 #include "engine/base/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Bitmap.h"
 #include "engine/storage/Paths.h"
-#include "engine/ui/Canvas.h"
 
 namespace mg {
 namespace {
@@ -16,11 +14,7 @@ constexpr float kSecondsBetweenPictures = 0.1f;
 }  // namespace
 
 void SaveScreenshot(std::string_view name, int scaling) {
-    const Int2 size = Screen::Size();
-    const Bitmap picture = Renderer::Capture(size.x * scaling, size.y * scaling);
-    Screen::SetSize(size);
-    Canvas::FitAllToScreen();
-
+    const Bitmap picture = Renderer::CaptureEnlarged(scaling);
     const auto file = Paths::Documents() / "Screenshots" / fmt::format("{}.png", name);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);

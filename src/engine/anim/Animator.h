@@ -32,7 +32,6 @@ public:
     void SetSpeed(float speed) { m_Speed = speed; }
     float Speed() const { return m_Speed; }
     // The name of the clip that the last frame showed.
-    const std::string& StateName() const { return m_Player.Clip().Name(); }
 
 private:
     struct StateRule {

@@ -60,11 +60,6 @@ inline Quat LookRotation(Vec3 forward) {
     return Euler(glm::degrees(pitch), glm::degrees(std::atan2(forward.x, forward.z)), 0);
 }
 
-inline Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
-    const float distance = glm::distance(from, to);
-    return distance <= maxDistance || distance == 0 ? to : from + (to - from) / distance * maxDistance;
-}
-
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 

@@ -64,7 +64,6 @@ public:
     void SetParent(Node& parent, Keep keep = Keep::Local);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(m_Parent->ChildCount() - 1); }
 
     // Placement. In the interface the local position is an offset from the place that the layout gives the node, and
     // the world position is in screen pixels.

@@ -86,7 +86,6 @@ std::vector<std::pair<std::string, Json>> Json::Members() const {
     return members;
 }
 
-bool Json::IsNull() const { return m_Value->is_null(); }
 bool Json::IsNumber() const { return m_Value->is_number(); }
 bool Json::IsString() const { return m_Value->is_string(); }
 bool Json::IsList() const { return m_Value->is_array(); }

@@ -35,7 +35,6 @@ public:
     std::vector<Json> Items() const;
     std::vector<std::pair<std::string, Json>> Members() const;
 
-    bool IsNull() const;
     bool IsNumber() const;
     bool IsString() const;
     bool IsList() const;

@@ -63,11 +63,6 @@ void DeleteKey(std::string_view key) {
     if (TheStore().values.erase(std::string(key)) > 0) Write();
 }
 
-void DeleteAll() {
-    TheStore().values.clear();
-    Write();
-}
-
 void Open(std::filesystem::path file) {
     Store& store = TheStore() = {.file = std::move(file)};
     const auto text = store.file.empty() ? std::nullopt : Files::Read(store.file);

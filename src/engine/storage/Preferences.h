@@ -22,7 +22,6 @@ void SetString(std::string_view key, std::string_view value);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 // Switches to the values stored in `file`; an empty path gives an empty set in memory. DataFolder calls this.
 void Open(std::filesystem::path file);

@@ -11,7 +11,6 @@ namespace mg {
 namespace {
 
 Handle<UIButton> pressed;
-bool pressBeganOnInterface = false;
 
 UIButton* ButtonOn(const Node& node) {
     auto* button = node.Get<UIButton>();
@@ -67,7 +66,6 @@ void UIPointer::Step() {
 }
 
 void UIPointer::Press() {
-    pressBeganOnInterface = IsOverInterface();
     pressed = ButtonAt(Input::PointerPosition());
     if (!pressed) return;
     pressed->SetHeld(true);
@@ -104,8 +102,6 @@ UIButton* UIPointer::ButtonAt(Vec2 point) {
 }
 
 bool UIPointer::IsOverInterface() { return HitTest(Input::PointerPosition()) != nullptr; }
-
-bool UIPointer::PressBeganOnInterface() { return pressBeganOnInterface; }
 
 Rect UIPointer::VisibleRect(const Node& node) {
     if (!node.IsActiveInHierarchy() || !node.GetRect()) return {};

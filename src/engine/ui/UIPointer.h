@@ -15,8 +15,6 @@ public:
     // The button that a press there would reach.
     static UIButton* ButtonAt(Vec2 point);
     static bool IsOverInterface();
-    // Whether the running press, or the last one, began on the interface.
-    static bool PressBeganOnInterface();
 
     // The part of a node's rectangle that can be seen, after clipping and group alpha; empty when none can.
     static Rect VisibleRect(const Node& node);

@@ -100,7 +100,6 @@ void Switch::Build() {
 }
 
 void Switch::SetOn(bool on) {
-    m_On = on;
     m_Track->m_Color = on ? Palette::Confirm : Palette::Disabled;
     m_Knob->SetAnchors(on ? Anchor::Right : Anchor::Left);
 }

@@ -49,14 +49,12 @@ UIButton& Pressable(Node* node, Action onClick);
 class Switch final : public Component {
 public:
     void SetOn(bool on);
-    bool IsOn() const { return m_On; }
 
 private:
     void Build() override;
 
     UIImage* m_Track = nullptr;
     UIRect* m_Knob = nullptr;
-    bool m_On = false;
 };
 
 Widget<Switch> Toggle(Parent parent, Action onClick);
