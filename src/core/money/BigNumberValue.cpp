@@ -32,7 +32,11 @@ void CarryUp(BigNumberValue& amount) {
 }
 
 void RoundIfPlain(BigNumberValue& amount) {
-    if (amount.notation == ENumberNotation::None) amount.value = static_cast<float>(RoundToInt(amount.value));
+    if (amount.notation != ENumberNotation::None) return;
+    // Floats of this size have no fraction, so adding it rounds, halves to even. Time away does this millions of times.
+    constexpr float kWhole = 1 << 23;
+    const float value = amount.value;
+    amount.value = value >= 0 && value < kWhole ? value + kWhole - kWhole : static_cast<float>(RoundToInt(value));
 }
 
 void CarryDown(BigNumberValue& amount) {

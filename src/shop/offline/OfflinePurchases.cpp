@@ -19,6 +19,7 @@ struct StockedShelf {
     int index;
     const std::vector<ShelfStockItem>* lines;
     ByItemType<BigNumberValue> prices{};
+    BigNumberValue dearest{};
 };
 
 std::vector<StockedShelf> ReachableShelves() {
@@ -27,7 +28,9 @@ std::vector<StockedShelf> ReachableShelves() {
         if (PlaceObjectManager::GetPlacedObject(index)->m_CurrentPlacedObjectType != EPlacedObjectType::Shelf) continue;
         StockedShelf& shelf = shelves.emplace_back(StockedShelf{index, &InventoryBase::GetShelfItemList(index)});
         for (const ShelfStockItem& line : *shelf.lines) {
-            shelf.prices.at(Ordinal(line.itemType)) = InventoryBase::GetItemPrice(line.itemType, index);
+            const BigNumberValue price = InventoryBase::GetItemPrice(line.itemType, index);
+            shelf.prices.at(Ordinal(line.itemType)) = price;
+            if (price.IsMoreThan(shelf.dearest)) shelf.dearest = price;
         }
     }
     return shelves;
@@ -59,8 +62,9 @@ public:
 private:
     const ShelfStockItem* Choose(const CustomerProfile& customer, const StockedShelf& shelf) {
         m_Choices.clear();
+        const bool isShort = shelf.dearest.IsMoreThan(customer.maxMoney);
         for (const ShelfStockItem& line : *shelf.lines) {
-            if (shelf.prices[Ordinal(line.itemType)].IsMoreThan(customer.maxMoney)) continue;
+            if (isShort && shelf.prices[Ordinal(line.itemType)].IsMoreThan(customer.maxMoney)) continue;
             if (std::ranges::count(customer.ignoreItemList, line.itemType) == 0) m_Choices.push_back(&line);
         }
         return m_Choices.empty() ? nullptr : m_Choices[Random::Range(0, static_cast<int>(m_Choices.size()))];
