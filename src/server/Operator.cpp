@@ -61,6 +61,8 @@ std::string SetBalance(Call& call, Arguments arguments) {
 std::string SendCommand(Call& call, Arguments arguments) {
     RequireLength("TEXT", arguments[1], 0, kMaxTextLength);
     call.player.supportCommand = arguments[1];
+    // Even the same text again is a new command, which the game has not seen yet.
+    call.player.supportCommandRead = false;
     return arguments[1].empty() ? "No command is pending\n" : "The command waits for the player's next login\n";
 }
 

@@ -36,9 +36,11 @@ struct Player {
     std::int64_t totalGems = 0;
     std::int64_t questGems = 0;
     std::int64_t pendingGems = 0;
+    std::int64_t pendingGemsRead = 0;  // the part of the pending gems that the game has been shown
     std::int64_t coins = 0;
     std::int64_t totalCoins = 0;
     std::string supportCommand;
+    bool supportCommandRead = false;  // the game has been shown the pending command
 
     bool isTester = false;
     bool hasRated = false;

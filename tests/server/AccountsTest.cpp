@@ -193,5 +193,40 @@ TEST_P(Accounts, TheOperatorReachesThePlayer) {
     EXPECT_EQ(ann.Value(GetGameVersion{"1"}), "1.6");
 }
 
+// The game reads the support channels, acts on what it read, then clears them: what the operator sends in between
+// waits for the next login.
+TEST_P(Accounts, ClearingTheSupportChannelsDropsOnlyWhatWasRead) {
+    server.Operate({"gems", ann.Id(), "100"});
+    server.Operate({"command", ann.Id(), "AddFame_250"});
+    EXPECT_EQ(ann.Key("CustomGemAdd"), "100");
+    EXPECT_EQ(ann.Key("CustomCall"), "AddFame_250");
+    server.Operate({"gems", ann.Id(), "30"});
+    server.Operate({"command", ann.Id(), "Message_Hello"});
+    ann.Call(SetCustomGemAdd{ann.Id(), "0"});
+    ann.Call(SetCustomCall{});
+    EXPECT_EQ(ann.Gems(), 100);
+    EXPECT_EQ(ann.Key("CustomGemAdd"), "30");
+    EXPECT_EQ(ann.Key("CustomCall"), "Message_Hello");
+
+    // The same text sent again is a new command, and clearing twice grants nothing twice.
+    server.Operate({"command", ann.Id(), "Message_Hello"});
+    ann.Call(SetCustomCall{});
+    EXPECT_EQ(ann.Key("CustomCall"), "Message_Hello");
+    for (int i = 0; i < 2; ++i) ann.Call(SetCustomGemAdd{ann.Id(), "0"});
+    ann.Call(SetCustomCall{});
+    EXPECT_EQ(ann.Gems(), 130);
+    EXPECT_EQ(ann.Key("CustomGemAdd"), "0");
+    EXPECT_EQ(ann.Key("CustomCall"), std::nullopt);
+
+    // Clearing before any read leaves both channels alone.
+    server.Operate({"gems", ann.Id(), "5"});
+    server.Operate({"command", ann.Id(), "AddFame_1"});
+    ann.Call(SetCustomGemAdd{ann.Id(), "0"});
+    ann.Call(SetCustomCall{});
+    EXPECT_EQ(ann.Gems(), 130);
+    EXPECT_EQ(ann.Key("CustomGemAdd"), "5");
+    EXPECT_EQ(ann.Key("CustomCall"), "AddFame_1");
+}
+
 }  // namespace
 }  // namespace mg::server

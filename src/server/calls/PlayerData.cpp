@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "server/calls/CallTable.h"
 #include "server/calls/ReadOnlyData.h"
 #include "wire/Accounts.h"
@@ -9,11 +11,16 @@
 namespace mg::server {
 namespace {
 
-wire::PlayerData GetReadOnlyData(const Call& call, const wire::GetReadOnlyData& request) {
+// Notes what the game has been shown of the support channels, which is what clearing them drops.
+wire::PlayerData GetReadOnlyData(Call& call, const wire::GetReadOnlyData& request) {
     call.RequireOwnId(request.playerId);
     auto all = ReadOnlyData(call);
     wire::PlayerData asked;
     for (const std::string& key : request.keys) asked.data.insert(all.extract(key));
+    if (asked.data.contains("CustomGemAdd")) call.player.pendingGemsRead = call.player.pendingGems;
+    if (request.keys.end() != std::ranges::find(request.keys, "CustomCall")) {
+        call.player.supportCommandRead = asked.data.contains("CustomCall");
+    }
     return asked;
 }
 
@@ -35,15 +42,18 @@ void RemoveUserData(Call& call, const wire::RemoveUserData& request) {
 }
 
 bool SetCustomCall(Call& call, const wire::SetCustomCall&) {
-    call.player.supportCommand.clear();
+    if (call.player.supportCommandRead) call.player.supportCommand.clear();
+    call.player.supportCommandRead = false;
     return true;
 }
 
 wire::FunctionResult SetCustomGemAdd(Call& call, const wire::SetCustomGemAdd& request) {
     call.RequireOwnId(request.playerID);
     Require(request.customGemAdd == "0", ErrorCode::InvalidRequest, "customGemAdd must be \"0\"");
-    const std::int64_t granted = call.player.GrantGems(call.player.pendingGems);
-    call.player.pendingGems = 0;
+    const std::int64_t read = std::min(call.player.pendingGemsRead, call.player.pendingGems);
+    const std::int64_t granted = call.player.GrantGems(read);
+    call.player.pendingGems -= read;
+    call.player.pendingGemsRead = 0;
     return {granted, {fmt::format("Moved {} support gems into the balance", granted)}};
 }
 

@@ -18,9 +18,11 @@ void ForEachColumn(P& player, Visit visit) {
     visit("total_gems", player.totalGems);
     visit("quest_gems", player.questGems);
     visit("pending_gems", player.pendingGems);
+    visit("pending_gems_read", player.pendingGemsRead);
     visit("coins", player.coins);
     visit("total_coins", player.totalCoins);
     visit("support_command", player.supportCommand);
+    visit("support_command_read", player.supportCommandRead);
     visit("is_tester", player.isTester);
     visit("has_rated", player.hasRated);
     visit("has_early_reward", player.hasEarlyReward);

@@ -129,7 +129,12 @@ constexpr std::string_view kSocial = R"(
         PRIMARY KEY (group_id, player_id));
     CREATE INDEX entity_groups_of_player ON entity_group_members (player_id))";
 
-constexpr std::array kMigrations = {kAccounts, kFiles, kSocial};
+// Clearing a support channel drops only what the game has read from it.
+constexpr std::string_view kSupportReads = R"(
+    ALTER TABLE players ADD COLUMN pending_gems_read BIGINT NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN support_command_read BIGINT NOT NULL DEFAULT 0)";
+
+constexpr std::array kMigrations = {kAccounts, kFiles, kSocial, kSupportReads};
 
 void RunScript(Sql& sql, std::string_view script) {
     for (const auto statement : std::views::split(script, ';')) sql.Run({statement.begin(), statement.end()});
