@@ -51,6 +51,7 @@ struct Player {
     DailyCount megaBlasts;
 
     DailyCount visits;
+    std::int64_t visitSession = 0;  // the login, by its number, that was last counted as a visit
     std::int64_t previousVisitCount = 0;
     std::int64_t totalVisits = 0;
     std::int64_t daysVisited = 0;

@@ -156,11 +156,30 @@ TEST_P(Accounts, TheClockTellsNewDaysAndTimeAway) {
     EXPECT_EQ(ann.Value(GetServerTimestamp{}), "2026:1:16:0:0:0:true");
     EXPECT_EQ(ann.Value(GetGameStartTimestamp{}), "50400");
     EXPECT_EQ(ann.Key("DailyLoginCount"), "1");
-    EXPECT_EQ(ann.Key("DailyLoginCountLast"), "2");
+    EXPECT_EQ(ann.Key("DailyLoginCountLast"), "1");
 
     const AccountInfo info = Join("ann's secret").Call(GetAccountInfo{});
     EXPECT_EQ(info.firstLogin, Stamp(kStart));
     EXPECT_EQ(info.lastLogin, Stamp(now));
+}
+
+// The game asks for the timestamp at each start and again at each restart of its scene; only a login is a visit,
+// and a session that runs past midnight visits the new day once.
+TEST_P(Accounts, VisitsCountLoginsNotRestarts) {
+    EXPECT_THAT(ann.Value(GetServerTimestamp{}), testing::EndsWith(":true"));
+    EXPECT_THAT(ann.Value(GetServerTimestamp{}), testing::EndsWith(":false"));
+    EXPECT_EQ(ann.Key("DailyLoginCount"), "1");
+
+    Client again = Join("ann's secret");
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(again.Value(GetServerTimestamp{}), testing::EndsWith(":false"));
+    EXPECT_EQ(ann.Key("DailyLoginCount"), "2");
+
+    Pass(days(1));
+    EXPECT_THAT(again.Value(GetServerTimestamp{}), testing::EndsWith(":true"));
+    EXPECT_THAT(again.Value(GetServerTimestamp{}), testing::EndsWith(":false"));
+    EXPECT_EQ(ann.Key("DailyLoginCount"), "1");
+    EXPECT_EQ(ann.Key("DailyLoginCountLast"), "2");
+    EXPECT_EQ(ann.Key("DailyLoginCountAverage"), "1");
 }
 
 TEST_P(Accounts, TheOperatorReachesThePlayer) {

@@ -9,16 +9,21 @@ namespace {
 
 std::string GetServerTimeNow(const Call& call, const wire::GetServerTimeNow&) { return ClockText(call.now); }
 
-// The game asks once each time it starts, so this is where visits are counted.
+// The game asks after each login and again at each restart of its scene. Visits are logins, so a restart counts
+// only when it is the session's first call of a new day.
 std::string GetServerTimestamp(Call& call, const wire::GetServerTimestamp&) {
     Player& player = call.player;
     const bool isNewDay = player.visits.On(call.now) == 0;
+    const bool isNewLogin = player.visitSession != player.sessionCount;
     if (isNewDay) {
         player.previousVisitCount = player.visits.count;
         ++player.daysVisited;
     }
-    player.visits.Add(call.now);
-    ++player.totalVisits;
+    if (isNewDay || isNewLogin) {
+        player.visits.Add(call.now);
+        ++player.totalVisits;
+        player.visitSession = player.sessionCount;
+    }
     return fmt::format("{}:{}", ClockText(call.now), isNewDay);
 }
 

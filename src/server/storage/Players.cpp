@@ -34,6 +34,7 @@ void ForEachColumn(P& player, Visit visit) {
     visit("mega_blast_count", player.megaBlasts.count);
     visit("visit_day", player.visits.day);
     visit("visit_count", player.visits.count);
+    visit("visit_session", player.visitSession);
     visit("previous_visit_count", player.previousVisitCount);
     visit("total_visits", player.totalVisits);
     visit("days_visited", player.daysVisited);

@@ -134,7 +134,11 @@ constexpr std::string_view kSupportReads = R"(
     ALTER TABLE players ADD COLUMN pending_gems_read BIGINT NOT NULL DEFAULT 0;
     ALTER TABLE players ADD COLUMN support_command_read BIGINT NOT NULL DEFAULT 0)";
 
-constexpr std::array kMigrations = {kAccounts, kFiles, kSocial, kSupportReads};
+// A visit is counted once for each login, not for each start of the game's scene.
+constexpr std::string_view kVisitsPerLogin = R"(
+    ALTER TABLE players ADD COLUMN visit_session BIGINT NOT NULL DEFAULT 0)";
+
+constexpr std::array kMigrations = {kAccounts, kFiles, kSocial, kSupportReads, kVisitsPerLogin};
 
 void RunScript(Sql& sql, std::string_view script) {
     for (const auto statement : std::views::split(script, ';')) sql.Run({statement.begin(), statement.end()});
