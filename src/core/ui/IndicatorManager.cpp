@@ -22,7 +22,9 @@ void IndicatorManager::Update() {
 }
 
 void IndicatorManager::ShowArrowIndicator(Node& parent, float posYOffset, float scale) {
-    for (ArrowIndicatorUI* arrow : Instance()->m_ArrowIndicatorUIList) {
+    IndicatorManager* manager = Instance();
+    if (!manager) return;
+    for (ArrowIndicatorUI* arrow : manager->m_ArrowIndicatorUIList) {
         if (!arrow || arrow->GetNode().IsActiveSelf()) continue;
         arrow->SetPosY(posYOffset);
         arrow->SetScale(scale);

@@ -55,6 +55,15 @@ TEST_F(WidgetsTest, ArrowsComeBackWhenTheirTargetIsHiddenOrDestroyed) {
     EXPECT_EQ(Arrows(), 0u);
 }
 
+// Screens still close, and may point at something, while the game quits and its managers are gone.
+TEST_F(WidgetsTest, ArrowsAreNeitherShownNorHiddenOnceTheGameQuits) {
+    IndicatorManager::ShowArrowIndicator(node, 50, 1);
+    Scene::NotifyQuit();
+    IndicatorManager::ShowArrowIndicator(node, 50, 1);
+    IndicatorManager::HideAllIndicator();
+    EXPECT_EQ(Arrows(), 1u);
+}
+
 TEST_F(WidgetsTest, EachFillOfATileShowsOnlyItsOwnParts) {
     auto& tile = node.Add<GenericObjectDisplayUI>();
     const EItemType item = EItemType::BasicCardPack;
