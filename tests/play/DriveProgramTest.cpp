@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "harness/PlayTest.h"
 
 namespace mg {
@@ -23,6 +25,17 @@ TEST_F(DriveProgramTest, ACommandThatCannotBeCarriedOutNamesItsLine) {
         EXPECT_EQ(run.status, 1) << line;
         EXPECT_THAT(run.log, HasSubstr("line 2: " + line));
         EXPECT_TRUE(run.answers.empty());
+    }
+}
+
+// An operator's settings.json that would break the game later stops it at the start, with the file and the field.
+TEST_F(DriveProgramTest, AnUnusableSettingStopsTheStartAndIsNamed) {
+    for (const char* field : {"m_PathfindingOutsideShopPathList", "m_PathfindingVehicleToShopOutsideList"}) {
+        Configure({{"m_ForceFinishTutorial", true}, {field, nlohmann::json::array()}});
+        const auto run = Launch("ready\nstats");
+        EXPECT_EQ(run.status, 1) << field;
+        EXPECT_THAT(run.log, HasSubstr(fmt::format("settings.json: {}: ", field)));
+        EXPECT_TRUE(run.answers.empty()) << field;
     }
 }
 

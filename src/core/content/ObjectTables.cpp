@@ -107,6 +107,17 @@ RestockerData ReadVehicle(const Json& json) {
     };
 }
 
+// By the number of builders owned, the last for any number beyond. A builder for nothing is no reward for gems.
+std::vector<int> ReadBuilderGemCosts(const Json& list) {
+    std::vector<int> costs;
+    for (const Json& entry : list.Items()) {
+        costs.push_back(entry.As<int>());
+        if (costs.back() < 1) entry.Fail("a builder costs at least 1 gem");
+    }
+    if (costs.empty()) list.Fail("needs the price of at least one builder");
+    return costs;
+}
+
 }  // namespace
 
 void ReadObjects(const Json& table, ShelfDataAsset& shelves) {
@@ -120,7 +131,7 @@ void ReadObjects(const Json& table, ShelfDataAsset& shelves) {
     shelves.m_DisplayedShelfIndexList = ReadKnownNames<EPlacedObjectIndex>(table["displayedShelves"], IsKind);
     shelves.m_DisplayedBoosterIndexList = ReadKnownNames<EPlacedObjectIndex>(table["displayedBoosters"], IsKind);
     shelves.m_DisplayedDecoIndexList = ReadKnownNames<EPlacedObjectIndex>(table["displayedDecorations"], IsKind);
-    shelves.m_BuilderGemCostList = table["builderGemCosts"].As<std::vector<int>>();
+    shelves.m_BuilderGemCostList = ReadBuilderGemCosts(table["builderGemCosts"]);
     for (const Json& step : table["unlockPlan"].Items()) {
         shelves.m_ObjectRestockerItemUnlockSequence.push_back(ReadUnlockStep(step));
     }

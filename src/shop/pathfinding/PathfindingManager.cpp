@@ -14,9 +14,12 @@ namespace {
 
 constexpr Cell kNoCell{0, 0};
 
+// Every customer comes by one of them, so a list without any stops the game here rather than at the first arrival.
 std::vector<PathfindingOutsideShopPath> ReadWalkways(std::string_view setting) {
+    const Json list = Settings::Field(setting);
     std::vector<PathfindingOutsideShopPath> walkways;
-    for (const Json& points : Settings::Field(setting).Items()) walkways.emplace_back(points.As<std::vector<Vec2>>());
+    for (const Json& points : list.Items()) walkways.emplace_back(points.As<std::vector<Vec2>>());
+    if (walkways.empty()) list.Fail("needs at least one walkway");
     return walkways;
 }
 

@@ -49,6 +49,8 @@ TEST(GameContent, ABrokenTableNamesItsFileAndField) {
         {"objects.json", "/objects/1/capacityLst", "5", "capacityLst"},
         {"objects.json", "/objects/1/objectIndex", R"("MainCounter")", "twice"},
         {"objects.json", "/objects/1", "null", "SmallShelf"},
+        {"objects.json", "/builderGemCosts", "[]", "builderGemCosts"},
+        {"objects.json", "/builderGemCosts/2", "0", "builderGemCosts"},
         {"vehicles.json", "/slots/0", R"("None")", "slots"},
         {"quests.json", "/quests/0/gemRewardAmount", "[1]", "gemRewardAmount"},
         {"customers.json", "/customers", "[]", "customers"},
