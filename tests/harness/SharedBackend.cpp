@@ -4,6 +4,7 @@
 
 #include "core/player/CSaveLoad.h"
 #include "engine/storage/Paths.h"
+#include "server/storage/Sql.h"
 
 namespace mg {
 
@@ -16,6 +17,12 @@ SharedBackend::SharedBackend()
 void SharedBackend::Break(std::string call, server::Fault fault) {
     m_Server.SetRequestHook(
         [call, fault](std::string_view name) { return name == call ? fault : server::Fault::None; });
+}
+
+void SharedBackend::Tamper(const std::string& statement, const std::vector<std::string>& parameters) {
+    server::Sql sql(server::Dialect::Sqlite, m_Folder / "backend.db");
+    sql.Run("PRAGMA ignore_check_constraints = ON");
+    sql.Run(statement, {parameters.begin(), parameters.end()});
 }
 
 Install::Install(SharedBackend& backend, std::string platform, const nlohmann::json& settings)

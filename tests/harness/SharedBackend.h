@@ -19,6 +19,8 @@ public:
     void Advance(double seconds) { m_Now = AddSeconds(m_Now, seconds); }
     // Until it is called again.
     void Break(std::string call, server::Fault fault);
+    // Changes the database behind the server's back, even past its own limits, as a hand or another build could.
+    void Tamper(const std::string& statement, const std::vector<std::string>& parameters);
 
 private:
     TempFolder m_Folder;

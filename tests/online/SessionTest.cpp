@@ -57,6 +57,17 @@ TEST_F(SessionTest, EverySpendGetsExactlyOneAnswerOfItsOwn) {
     EXPECT_FALSE(UpdatingServerScreen::Instance()->m_IsActive);
 }
 
+// The game holds at most 999,999 gems; what the server says beyond that is neither kept nor shown.
+TEST_F(SessionTest, AServerBalanceAboveTheLimitIsShownAsItIsKept) {
+    Start(kSkipTutorial);
+    m_Backend.Tamper("UPDATE players SET gems = 1500000 WHERE id = ?", {BackendLogin::m_PlayerBackendID});
+    Restart();
+    Play("wait 2");
+    EXPECT_EQ(CPlayerData::m_GemAmount, 999'999);
+    EXPECT_TRUE(Shows("999,999"));
+    EXPECT_FALSE(Shows("1,500,000"));
+}
+
 TEST_F(SessionTest, SmallSpendsAreFreeDuringTheTutorial) {
     Start(kSkipTutorial);
     CPlayerData::m_HasFinishedTutorial = false;

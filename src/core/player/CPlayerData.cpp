@@ -9,7 +9,6 @@ namespace mg {
 namespace {
 
 constexpr int kMaxPlainCoins = 999'999'999;
-constexpr int kMaxGems = 999'999;
 constexpr int kMaxFame = 99'999'999;
 constexpr double kGemsPerChangePoint = 200;
 

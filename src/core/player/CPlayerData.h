@@ -17,6 +17,8 @@ namespace mg {
 
 class CPlayerData : public CSingleton<CPlayerData> {
 public:
+    static constexpr int kMaxGems = 999'999;
+
     // A reborn reset keeps the account, the gems, the tutorial's state and the shop's layout.
     static void CreateDefaultData(bool isRebornReset);
     // Gives every saved list the new player's entries.

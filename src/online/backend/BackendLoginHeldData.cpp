@@ -86,7 +86,11 @@ void BackendLogin::ApplyReadOnlyData(const wire::PlayerData& held) {
         const auto found = data.find(key);
         if (found != data.end()) std::visit([&](auto value) { Store(found->second, value); }, destination);
     }
-    if (data.contains("GemAmount")) CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));
+    if (data.contains("GemAmount")) {
+        // The balance is shown as it is kept, whatever the server holds.
+        CPlayerData::m_GemAmount = Clamp(CPlayerData::m_GemAmount, 0, CPlayerData::kMaxGems);
+        CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));
+    }
     // Coming back withdraws a pending deletion.
     if (CPlayerData::m_IsDeletingAccount) Server_MarkDeletion(true);
     if (data.contains("CustomGemAdd")) GrantSupportGems(ReadInt(data.at("CustomGemAdd")));
