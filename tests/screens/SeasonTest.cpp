@@ -66,11 +66,20 @@ TEST(SeasonTest, ThreeShopsSeeEachOtherAndEachIsPaidOnceWhenTheMonthTurns) {
 
 using SeasonClaimTest = PlayTest;
 
+// Another shop scores, so that the season that ends has a board on which this one is missing.
+void ScoreElsewhere(SharedBackend& backend) {
+    const Install other(backend);
+    other.Visit();
+    GivePoints(other, 100);
+    other.Visit();
+}
+
 TEST_F(SeasonClaimTest, AClaimThatKeepsFailingLetsThePlayerGoOn) {
     SharedBackend backend;
     m_Options.game.serverUrl = backend->Url();
     Configure(kSkipTutorial);
     ASSERT_EQ(Launch("ready", "--server " + backend->Url()).status, 0);
+    ScoreElsewhere(backend);
     backend.Advance(kMonth);
     backend.Break("ValidateMonthlyReward", server::Fault::Error);
     Start();
@@ -79,6 +88,20 @@ TEST_F(SeasonClaimTest, AClaimThatKeepsFailingLetsThePlayerGoOn) {
     EXPECT_EQ(std::ranges::count(calls, "ValidateMonthlyReward", [](const auto& call) { return call["name"]; }), 6);
     EXPECT_FALSE(ShowsNode("Busy") || Shows("Season Results"));
     m_Driver.reset();
+}
+
+// Nobody scored in the season that ended: there is no result to show, and nothing to claim.
+TEST_F(SeasonClaimTest, ASeasonWithoutScoresEndsUnseen) {
+    SharedBackend backend;
+    m_Options.game.serverUrl = backend->Url();
+    Configure(kSkipTutorial);
+    ASSERT_EQ(Launch("ready", "--server " + backend->Url()).status, 0);
+    backend.Advance(kMonth);
+    Start();
+    const auto calls = Play("wait 3\ncalls");
+    EXPECT_FALSE(Shows("Season Results") || ShowsNode("MonthlyLeaderboardRewardScreen/Collect"));
+    EXPECT_EQ(std::ranges::count(calls, "ValidateMonthlyReward", [](const auto& call) { return call["name"]; }), 0);
+    EXPECT_EQ(std::ranges::count(calls, "GetLeaderboard", [](const auto& call) { return call["name"]; }), 2);
 }
 
 }  // namespace

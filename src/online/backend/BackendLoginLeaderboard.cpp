@@ -99,6 +99,8 @@ void BackendLogin::ReadLastSeason(int version) {
     Call(
         wire::GetLeaderboard{.version = version},
         [](const wire::Leaderboard& page) {
+            // Nobody scored: there is neither a result to show nor a reward to claim.
+            if (page.entries.empty()) return;
             const auto own = std::ranges::find(page.entries, m_PlayerBackendID, &wire::LeaderboardEntry::playerId);
             const auto entry = own != page.entries.end() ? *own : wire::LeaderboardEntry{.position = -1};
             CEventManager::QueueEvent(
