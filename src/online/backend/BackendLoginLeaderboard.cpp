@@ -58,7 +58,10 @@ void BackendLogin::GetPlayerLeaderboardStat() {
         m_FinishGetPlayerLeaderboardStat = true;
         const auto parts = Split(*text, '_');
         CPlayerData::m_GlobalPoint = m_GlobalPointServer = ReadInt(parts[0]);
-        if (parts.size() > 1) CPlayerData::m_GemAmount = std::max(CPlayerData::m_GemAmount, ReadInt(parts[1]));
+        if (parts.size() > 1) {
+            const int serverGems = Clamp(ReadInt(parts[1]), 0, CPlayerData::kMaxGems);
+            CPlayerData::m_GemAmount = std::max(CPlayerData::m_GemAmount, serverGems);
+        }
     });
 }
 
