@@ -65,6 +65,16 @@ TEST_F(OutageTest, ASpendThatGetsNoAnswerIsNotSentAgain) {
     EXPECT_EQ(spends, 1);
 }
 
+// The balance changed on the server, by a spend elsewhere or by the operator, and this game has not heard of it.
+TEST_F(OutageTest, ARefusedSpendShowsTheServersBalance) {
+    m_Backend->Operate({"balance", BackendLogin::m_PlayerBackendID, "0"});
+    PressGemFinish();
+    Play("wait 1");
+    EXPECT_EQ(Object(kShelf).m_Level, 1);
+    ExpectGems(0);
+    EXPECT_FALSE(Shows(std::to_string(kGems)));
+}
+
 struct OutageLengthTest : OutageTest, testing::WithParamInterface<float> {};
 
 TEST_P(OutageLengthTest, LosesNothingAndChargesOnlyForWhatWasGiven) {

@@ -64,6 +64,15 @@ std::optional<std::pair<int, int>> ReadPurchase(const std::string& text) {
     return std::pair(ReadInt(parts[0]), ReadInt(parts[1]));
 }
 
+// A spend refused for want of gems means that the server holds fewer than the game shows, so the game asks.
+void ShowServerBalance() {
+    Call(wire::GetReadOnlyData{BackendLogin::m_PlayerBackendID, {"GemAmount"}}, [](const wire::PlayerData& held) {
+        const auto found = held.data.find("GemAmount");
+        if (found == held.data.end()) return;
+        CEventManager::QueueEvent(CEventPlayer_SetGem(Clamp(ReadInt(found->second), 0, CPlayerData::kMaxGems)));
+    });
+}
+
 Routine DelayConfirmTutorialGemPurchase(Answer<GemPurchase> answer) {
     co_await Seconds(kTutorialConfirmDelay);
     answer(GemPurchase(true, true, 0));
@@ -78,7 +87,11 @@ void BackendLogin::Server_ValidateGemPurchase(int gemCost, Answer<GemPurchase> a
         return;
     }
     Transact(wire::ValidateGemPurchase{gemCost}, kProbeAndOverlay, answer, GemPurchase(false, false, 0),
-             [gemCost](const std::string& text) { return GemPurchase(true, text == "True", gemCost); });
+             [gemCost](const std::string& text) {
+                 const bool approved = text == "True";
+                 if (!approved) ShowServerBalance();
+                 return GemPurchase(true, approved, gemCost);
+             });
 }
 
 void BackendLogin::Server_ValidateShopGoldPurchase(int IAPIndex,
@@ -87,6 +100,7 @@ void BackendLogin::Server_ValidateShopGoldPurchase(int IAPIndex,
     Transact(wire::ValidateShopGoldPurchase{std::to_string(IAPIndex)}, kProbeAndOverlay, answer,
              Record(false, false, 0, 0), [](const std::string& text) {
                  const auto [gemCost, goldGet] = ReadPurchase(text).value_or(std::pair(0, 0));
+                 if (goldGet <= 0) ShowServerBalance();
                  return goldGet > 0 ? Record(true, true, gemCost, goldGet) : Record(true, false, 0, 0);
              });
 }
@@ -97,6 +111,7 @@ void BackendLogin::Server_ValidateShopPackPurchase(int IAPIndex,
     Transact(wire::ValidateShopPackPurchase{std::to_string(IAPIndex)}, kProbeAndOverlay, answer,
              Record(false, false, 0, -1), [](const std::string& text) {
                  const auto [gemCost, packGet] = ReadPurchase(text).value_or(std::pair(0, -1));
+                 if (packGet < 0) ShowServerBalance();
                  return packGet >= 0 ? Record(true, true, gemCost, packGet) : Record(true, false, 0, -1);
              });
 }

@@ -137,10 +137,10 @@ TEST_F(UpgradeScreensTest, WithoutGemsNothingIsSentAndTheServerHasTheLastWord) {
     Operate("balance", {"0"});
     Select(kShelfCell);
     Press({"FinishButton", "InstantGemUpgradeScreen/Confirm"});
-    EXPECT_EQ(CPlayerData::m_GemAmount, 200);
+    // The refusal brings the server's balance with it.
+    EXPECT_EQ(CPlayerData::m_GemAmount, 0);
     EXPECT_TRUE(IsOpen("InstantGemUpgradeScreen"));
 
-    CPlayerData::m_GemAmount = 0;
     Play("calls");
     Press({"InstantGemUpgradeScreen/Confirm"});
     EXPECT_THAT(shortages, ElementsAre(ECurrencyType::Gem));
