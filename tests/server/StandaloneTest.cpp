@@ -146,6 +146,27 @@ TEST(Program, AnswersWithAnErrorWhileTheDatabaseIsAwayAndRecovers) {
     EXPECT_THAT(server.process.ReadAll(), testing::Not(testing::HasSubstr(ann.Token())));
 }
 
+// A request whose body is on its way when the stop signal comes is still answered; nothing new is taken on.
+TEST(Program, FinishesTheRequestItIsReadingWhenItIsStopped) {
+    ScratchDatabase database(Dialect::Sqlite);
+    Running server(database);
+    const int port = server.Port();
+    Socket arriving(port);
+    arriving.Send("POST /api/GetTitleNews HTTP/1.1\r\nContent-Length: 2\r\n\r\n{");
+    EXPECT_EQ(Client(port).Http("GET", "/").status, 200);
+
+    server.process.Signal(SIGTERM);
+    // Once a new connection goes unanswered, the server has heard the signal.
+    for (;;) {
+        Socket probe(port);
+        probe.Send("GET / HTTP/1.1\r\n\r\n");
+        if (probe.Receive().status == 0) break;
+    }
+    arriving.Send("}");
+    EXPECT_EQ(arriving.Receive().status, 200);
+    EXPECT_EQ(server.process.Wait(), 0);
+}
+
 TEST(Program, AnswersAMistakeWithOneLine) {
     const TempFolder folder;
     const std::string file = folder / "backend.db";

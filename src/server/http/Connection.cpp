@@ -35,9 +35,15 @@ bool Connection::Await(short events) const {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_Deadline - Now()).count();
         if (left <= 0) return false;
         pollfd watched[] = {{m_Socket, events}, {m_StopSignal, POLLIN}};
-        const int ready = poll(watched, std::size(watched), static_cast<int>(left));
-        if (ready >= 0 || errno != EINTR) return ready > 0 && watched[1].revents == 0;
+        const int ready = poll(watched, m_IsUnderWay ? 1 : 2, static_cast<int>(left));
+        // What the client has already sent is taken, even from a server that stops.
+        if (ready >= 0 || errno != EINTR) return ready > 0 && (watched[0].revents != 0 || watched[1].revents == 0);
     }
+}
+
+bool Connection::IsStopping() const {
+    pollfd stop{m_StopSignal, POLLIN};
+    return poll(&stop, 1, 0) > 0;
 }
 
 bool Connection::AwaitInput() {

@@ -1,7 +1,8 @@
 #pragma once
 
-// A client's socket. Every wait on it ends at a deadline or when the server stops, however slowly the client sends
-// or reads, and an answer leaves in one piece.
+// A client's socket. Every wait on it ends at a deadline, however slowly the client sends or reads, and an answer
+// leaves in one piece. When the server stops, a client with nothing under way is let go at once; a request that has
+// begun to arrive is read to its end and answered first.
 
 #include <array>
 #include <atomic>
@@ -26,6 +27,9 @@ public:
     void WaitAtMost(std::chrono::milliseconds time);
     // The server is at work on a request, and not waiting for the client.
     void SetBusy() { m_WaitingSince = Instant::max(); }
+    // While a request is under way, the stop signal ends no wait.
+    void SetUnderWay(bool isUnderWay) { m_IsUnderWay = isUnderWay; }
+    bool IsStopping() const;
     Instant WaitingSince() const { return m_WaitingSince; }
 
     // Reads fail once they have given this many more bytes.
@@ -51,6 +55,7 @@ private:
     int m_Socket;
     int m_StopSignal;
     std::atomic<Instant> m_WaitingSince;
+    bool m_IsUnderWay = false;
     Instant m_Deadline;
     std::array<char, 16384> m_Buffer;
     std::string_view m_Input;

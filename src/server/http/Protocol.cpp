@@ -98,6 +98,7 @@ private:
         const std::size_t limit = m_Service.MaxBodySize(request.method);
         if (request.path.size() <= kMaxPathSize && request.get_header_value<uint64_t>("Content-Length") <= limit) {
             t_Exchange->connection.LimitInput(limit);
+            t_Exchange->connection.SetUnderWay(true);
             return HandlerResponse::Unhandled;
         }
         Fill(response, ErrorAnswer(ErrorCode::TooLarge, "The request is too large"));
@@ -113,6 +114,10 @@ private:
         t_Exchange->delivery = answer.delivery;
         t_Exchange->mayContinue = answer.delivery == Delivery::Whole && !request.has_header("Transfer-Encoding");
         Fill(response, std::move(answer));
+        if (t_Exchange->connection.IsStopping()) {
+            t_Exchange->mayContinue = false;
+            response.set_header("Connection", "close");
+        }
     }
 
     HttpService& m_Service;
@@ -134,11 +139,13 @@ void Protocol::Serve(Connection& connection) {
         // A client that has heard nothing at all on a kept connection would quietly send the request again.
         if (exchange.delivery == Delivery::BrokenOff) connection.Write(kBrokenAnswer);
         if (exchange.delivery == Delivery::Never) {
+            connection.SetUnderWay(false);
             connection.WaitAtMost(kIdleTime);
             connection.DiscardInput();
         }
         connection.WaitAtMost(m_RequestTimeout);
-        mayContinue = connection.Flush() && exchange.mayContinue;
+        mayContinue = connection.Flush() && exchange.mayContinue && !connection.IsStopping();
+        connection.SetUnderWay(false);
     }
     // Closing on unread input would reset the connection, and the client might never see the answer.
     connection.EndOutput();
