@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <optional>
 
 #include "server/Backend.h"
 #include "server/Log.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kBadArgument = 2;
 constexpr timespec kSweepInterval{.tv_sec = 3600};
+constexpr timespec kRetryInterval{.tv_sec = 2};
 
 // The programs lie in bin/, beside the content and art folders.
 std::filesystem::path InstallFolder() {
@@ -36,20 +38,37 @@ void ReadAddress(const std::string& address, ServerOptions& options) {
     std::erase_if(options.host, [](char letter) { return letter == '[' || letter == ']'; });
 }
 
+// A database that is away at the start is waited for, as a running server rides out an outage; the reason is told
+// once for as long as it stays the same. None when a signal came first.
+std::optional<Server> StartWhenTheDatabaseIsThere(const ServerOptions& options, const sigset_t& signals) {
+    std::string reason;
+    for (;;) {
+        try {
+            return std::optional<Server>(std::in_place, options);
+        } catch (const DatabaseAway& away) {
+            if (std::exchange(reason, away.what()) != away.what()) {
+                LogFailure(fmt::format("{}; trying again every {} s", away.what(), kRetryInterval.tv_sec));
+            }
+        }
+        if (sigtimedwait(&signals, nullptr, &kRetryInterval) >= 0) return std::nullopt;
+    }
+}
+
 void ServeUntilSignalled(const ServerOptions& options) {
-    // Blocked before any thread starts, so that only the wait below receives them.
+    // Blocked before any thread starts, so that only the waits below receive them.
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGTERM);
     sigaddset(&signals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    Server server(options);
-    fmt::print("Listening on {}\n", server.Url());
+    std::optional<Server> server = StartWhenTheDatabaseIsThere(options, signals);
+    if (!server) return;
+    fmt::print("Listening on {}\n", server->Url());
     std::fflush(stdout);
     while (sigtimedwait(&signals, nullptr, &kSweepInterval) < 0) {
         try {
-            server.Sweep();
+            server->Sweep();
         } catch (const DatabaseError& error) {
             LogFailure(error.what());
         }

@@ -167,6 +167,31 @@ TEST(Program, FinishesTheRequestItIsReadingWhenItIsStopped) {
     EXPECT_EQ(server.process.Wait(), 0);
 }
 
+// Each reason for a failed connection reads differently. A database that is away is waited for; a login that it
+// refuses is the operator's to mend.
+TEST(Program, SaysWhyTheDatabaseCannotBeReachedAndWaitsForOneThatIsAway) {
+    ScratchDatabase database(Dialect::Postgres);
+    database.AddPasswordLogin("shop", "right");
+    const std::pair<std::string, const char*> refused[] = {{database.Target("shop", ""), "no password was given"},
+                                                           {database.Target("shop", "wrong"), "refused the password"}};
+    for (const auto& [target, reason] : refused) {
+        const auto [status, output] = Execute({"--db", target, "--listen", "127.0.0.1:0"});
+        EXPECT_EQ(status, 1) << output;
+        EXPECT_THAT(output, testing::HasSubstr(reason));
+        EXPECT_THAT(output, testing::Not(testing::HasSubstr("right")));
+    }
+
+    database.Crash();
+    ChildProcess server({SERVER_PROGRAM, "--db", database.Target("shop", "right"), "--listen", "127.0.0.1:0"});
+    EXPECT_THAT(server.ReadLine(), testing::HasSubstr("is not running"));
+    database.Start();
+    std::string line = server.ReadLine();
+    while (line.find("is not running") != std::string::npos) line = server.ReadLine();
+    ASSERT_THAT(line, testing::StartsWith("Listening"));
+    EXPECT_EQ(Client(std::stoi(line.substr(line.rfind(':') + 1)), "ann").Gems(), 0);
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
 TEST(Program, AnswersAMistakeWithOneLine) {
     const TempFolder folder;
     const std::string file = folder / "backend.db";

@@ -1,5 +1,9 @@
 #include "server_rig/ScratchDatabase.h"
 
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace mg::server {
@@ -30,6 +34,24 @@ ScratchDatabase::ScratchDatabase(Dialect dialect) : m_Dialect(dialect) {
 std::string ScratchDatabase::Target() const {
     if (m_Dialect == Dialect::Sqlite) return m_Folder / "the backend.db";
     return "postgresql:///postgres?user=postgres&host=" + m_Folder.Path().string();
+}
+
+void ScratchDatabase::AddPasswordLogin(const std::string& user, const std::string& password) const {
+    Sql sql = Connect();
+    sql.Run(fmt::format("CREATE ROLE {} LOGIN PASSWORD '{}'", user, password));
+    sql.Run(fmt::format("GRANT ALL ON SCHEMA public TO {}", user));
+    // The first rule that fits decides.
+    const auto rules = m_Folder / "data/pg_hba.conf";
+    std::stringstream others;
+    others << std::ifstream(rules).rdbuf();
+    std::ofstream(rules) << fmt::format("local all {} scram-sha-256\n", user) << others.str();
+    sql.Text("SELECT pg_reload_conf()");
+}
+
+std::string ScratchDatabase::Target(const std::string& user, const std::string& password) const {
+    std::string target = fmt::format("postgresql:///postgres?user={}&host={}", user, m_Folder.Path().string());
+    if (!password.empty()) target += "&password=" + password;
+    return target;
 }
 
 void ScratchDatabase::Start() {

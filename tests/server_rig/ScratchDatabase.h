@@ -18,6 +18,9 @@ public:
 
     // What goes after --db.
     std::string Target() const;
+    // PostgreSQL only: a login that must give its password, and the address for it with the password, if one is given.
+    void AddPasswordLogin(const std::string& user, const std::string& password) const;
+    std::string Target(const std::string& user, const std::string& password) const;
     Sql Connect() const { return {m_Dialect, Target()}; }
 
     // PostgreSQL only. Crash ends it without a checkpoint, and Start returns when it takes connections.

@@ -9,6 +9,7 @@
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace mg::server {
@@ -32,8 +33,40 @@ std::string NumberParameters(std::string_view statement) {
     return numbered;
 }
 
+bool Says(std::string_view message, std::initializer_list<std::string_view> phrases) {
+    return std::ranges::any_of(phrases, [&](std::string_view phrase) { return message.find(phrase) != message.npos; });
+}
+
+// The library's reason stands after a first line that is always the same. It names the address and the user, never
+// the password.
+[[noreturn]] void FailToConnect(const soci::soci_error& error) {
+    const std::string message = error.get_error_message();
+    std::string reason = message.substr(std::min(message.find('\n') + 1, message.size()));
+    reason = reason.substr(0, reason.find('\n'));
+    if (const auto start = reason.find_first_not_of(" \t"); start != reason.npos) reason.erase(0, start);
+    if (Says(reason, {"no password supplied"})) {
+        throw DatabaseError(
+            "The database asks for a password and no password was given: put it in ~/.pgpass or "
+            "PGPASSWORD");
+    }
+    if (Says(reason, {"password authentication failed"})) {
+        throw DatabaseError("The database refused the password: " + reason);
+    }
+    if (Says(reason, {"Connection refused", "No such file or directory", "timeout expired", "could not translate",
+                      "No route to host", "Network is unreachable", "starting up", "shutting down", "recovery mode"})) {
+        throw DatabaseAway("The database is not running or cannot be reached: " + reason);
+    }
+    throw DatabaseError("Cannot connect to the database: " + reason);
+}
+
 std::unique_ptr<soci::session> Connect(Dialect dialect, const std::string& target) {
-    if (dialect == Dialect::Postgres) return std::make_unique<soci::session>(soci::postgresql, target);
+    if (dialect == Dialect::Postgres) {
+        try {
+            return std::make_unique<soci::session>(soci::postgresql, target);
+        } catch (const soci::soci_error& error) {
+            FailToConnect(error);
+        }
+    }
     if (target.find('"') != std::string::npos)
         throw DatabaseError("The database's path must not hold a quotation mark");
     return std::make_unique<soci::session>(soci::sqlite3, fmt::format("db=\"{}\"", target));

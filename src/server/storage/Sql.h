@@ -22,6 +22,11 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The database is not running or cannot be reached, and may well be back later.
+struct DatabaseAway : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 enum class Dialect { Sqlite, Postgres };
 
 // A parameter or a result column. Both databases take and give numbers as text, so that is the only form.
