@@ -1,6 +1,10 @@
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "harness/PlayTest.h"
+#include "server_rig/ChildProcess.h"
 
 namespace mg {
 namespace {
@@ -36,6 +40,56 @@ TEST_F(DriveProgramTest, AnUnusableSettingStopsTheStartAndIsNamed) {
         EXPECT_EQ(run.status, 1) << field;
         EXPECT_THAT(run.log, HasSubstr(fmt::format("settings.json: {}: ", field)));
         EXPECT_TRUE(run.answers.empty()) << field;
+    }
+}
+
+// A free port, which nothing may take before the caller does.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(probe, reinterpret_cast<const sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+// A TLS server with a certificate of its own making, which nobody trusts.
+struct SelfSignedServer {
+    SelfSignedServer() {
+        const auto key = folder / "key.pem", certificate = folder / "certificate.pem";
+        server::ChildProcess made({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                                   "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", certificate});
+        const std::string output = made.ReadAll();
+        if (made.Wait() != 0) throw std::runtime_error(output);
+        process.emplace(
+            std::vector<std::string>{"/usr/bin/openssl", "s_server", "-accept", fmt::format("127.0.0.1:{}", port),
+                                     "-cert", certificate, "-key", key, "-www"},
+            server::ChildProcess::Options{.endSignal = SIGTERM});
+        for (std::string line; line.find("ACCEPT") == std::string::npos;) {
+            line = process->ReadLine();
+            if (line.empty()) throw std::runtime_error("The TLS server did not start");
+        }
+    }
+
+    TempFolder folder;
+    int port = FreePort();
+    std::optional<server::ChildProcess> process;
+};
+
+// The operator of a server that cannot be reached reads why, at once and once, not only that the loading failed.
+TEST_F(DriveProgramTest, AServerThatCannotBeReachedIsToldWhyOnce) {
+    const SelfSignedServer untrusted;
+    const std::pair<std::string, std::string> cases[] = {
+        {"http://127.0.0.1:1", "Connection refused"},
+        {fmt::format("https://127.0.0.1:{}", untrusted.port), "self-signed certificate"}};
+    Configure(kSkipTutorial);
+    for (const auto& [url, told] : cases) {
+        const auto run = Launch("wait 40\nstats", "--server " + url);
+        ASSERT_EQ(run.status, 0) << run.log;
+        ASSERT_NE(run.log.find(told), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find(told), run.log.rfind(told)) << url;
+        EXPECT_LT(run.log.find(told), run.log.find("Loading problem")) << url;
     }
 }
 

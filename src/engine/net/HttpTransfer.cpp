@@ -1,6 +1,7 @@
 #include "engine/net/HttpTransfer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Math.h"
 
@@ -34,6 +35,7 @@ void HttpTransfer::SetRoute() {
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     Set(CURLOPT_TIMEOUT_MS, long{std::max(1, ToInt(m_Request.timeoutSeconds * 1000))});
     Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_ERRORBUFFER, m_ErrorText.data());
     Set(CURLOPT_FRESH_CONNECT, long{!m_Request.mayArriveTwice});
     Set(CURLOPT_FORBID_REUSE, long{!m_Request.mayArriveTwice});
     // The user's proxy could not reach the embedded backend.
@@ -70,7 +72,15 @@ std::size_t HttpTransfer::Receive(char* bytes, std::size_t, std::size_t count, v
 void HttpTransfer::Finish(CURLcode result) {
     m_IsFinished = true;
     if (result != CURLE_OK) {
-        m_Response = {.error = result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result)};
+        const bool isTold = m_ErrorText[0] != '\0';
+        m_Response = {.error = result == CURLE_WRITE_ERROR ? "The answer is too long"
+                               : isTold                    ? m_ErrorText.data()
+                                                           : curl_easy_strerror(result)};
+        // The library's text says that it could not connect, the system's says why.
+        long systemError = 0;
+        curl_easy_getinfo(m_Handle.get(), CURLINFO_OS_ERRNO, &systemError);
+        if (systemError != 0)
+            m_Response.error += " (" + std::string(std::strerror(static_cast<int>(systemError))) + ")";
         return;
     }
     long status = 0;

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <array>
 #include <memory>
 
 #include "engine/net/Http.h"
@@ -40,6 +41,8 @@ private:
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_Headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_Handle{curl_easy_init(), curl_easy_cleanup};
     bool m_IsFinished = false;
+    // The library's own account of a failure, which names the address and the reason.
+    std::array<char, CURL_ERROR_SIZE> m_ErrorText{};
 };
 
 }  // namespace mg

@@ -20,6 +20,15 @@ nlohmann::json ResultOf(const HttpResponse& response) {
 
 bool OnlyReads(std::string_view call) { return call.starts_with("Get") || call.starts_with("List"); }
 
+// Why no answer came (a refused address, an untrusted certificate) is told when it first happens, and again only
+// after an answer or for another reason.
+void TellWhyNoAnswer(const HttpResponse& response) {
+    static std::string lastReason;
+    if (response.status != 0) return lastReason.clear();
+    if (response.error.empty() || std::exchange(lastReason, response.error) == response.error) return;
+    Log::Warning("The backend at {} gives no answer: {}", BackendClient::BaseUrl(), response.error);
+}
+
 }  // namespace
 
 void BackendClient::SetBaseUrl(std::string url) {
@@ -33,6 +42,7 @@ void BackendClient::Post(std::string_view name, const std::string& path, std::st
     if (!s_SessionToken.empty()) request.headers.emplace_back("Authorization", "Bearer " + s_SessionToken);
     Http::Send(std::move(request), [name = std::string(name), body, reply](const HttpResponse& response) {
         if (s_Observer) s_Observer({name, Printable(nlohmann::json::parse(body)), Printable(ResultOf(response))});
+        TellWhyNoAnswer(response);
         reply(response);
     });
 }
