@@ -122,7 +122,7 @@ void RankPlayers(const ScratchDatabase& database, std::int64_t count) {
         {count});
     sql.Run(
         "INSERT INTO players SELECT id, 'Shop ' || n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', "
-        "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM numbers");
+        "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM numbers");
     sql.Run("INSERT INTO scores SELECT id, ?, n * 7919 % 1000003, 0 FROM numbers", {SeasonOf(SystemTime())});
     sql.Run("ANALYZE");
 }
