@@ -12,6 +12,7 @@
 #include "core/events/CSingleton.h"
 #include "engine/device/DeviceTypes.h"
 #include "engine/scene/Reply.h"
+#include "online/backend/RetryPause.h"
 #include "wire/Accounts.h"
 #include "wire/Error.h"
 #include "wire/Leaderboard.h"
@@ -157,7 +158,7 @@ private:
     static void FinishGetServerTimeNow();
     static void EvaluateLoadingGate();
     void KeepSessionAlive();
-    void RestartOnceBackendReturns();
+    static void ResendFailedReads();
     static void ReadServerTimestamp(const std::string& text);
 
     static void ApplyReadOnlyData(const wire::PlayerData& held);
@@ -170,6 +171,8 @@ private:
     static void ReadLastSeason(int version);
 
     static void GetActualFile(const std::string& address);
+    static void DownloadFile(const std::string& address, int attempt);
+    static void SettleWithoutUsableCopy();
     static void EndDownload(bool isSuccess, bool noSaveFileOnServer);
     static void OnInitFileUpload(const std::string& address);
     static void OnInitFailed(const wire::Error& error);
@@ -189,6 +192,19 @@ private:
     static inline bool m_SuccessGetServerTimeNow = false;
     static inline bool m_FinishGetGameVersion = false;
     static inline bool m_FinishGetPlayerLeaderboardStat = false;
+
+    // While the gate is shut, each read that failed is sent again on its own, and so is a login that failed.
+    static inline RetryPause m_LoginRetry;
+    static inline RetryPause m_ServerTimeNowRetry;
+    static inline RetryPause m_GameStartRetry;
+    static inline RetryPause m_ServerTimestampRetry;
+    static inline RetryPause m_HeldDataRetry;
+    static inline RetryPause m_VersionRetry;
+    static inline RetryPause m_LeaderboardStatRetry;
+    // A login sent again in the background fails without sending the player to the no-connection screen.
+    static inline bool m_IsQuietLogin = false;
+    // The login arrived while the player was on a screen that does not load; the reads follow on the way back.
+    static inline bool m_FanOutPending = false;
 
     // Requests under way.
     static inline bool m_AttemptToGetServerTime = false;

@@ -74,13 +74,16 @@ void BackendLogin::GetUserReadOnlyData(const std::string& backendID) {
     if (!PlayerLoginIsValid()) return;
     wire::GetReadOnlyData request{backendID};
     for (const auto& [key, destination] : kHeldValues) request.keys.push_back(key);
+    m_HeldDataRetry.Sent();
     Call(request, ApplyReadOnlyData, [](const wire::Error& error) {
+        m_HeldDataRetry.Failed();
         BackendClient::LogError(error);
         if (UIText* label = Instance()->m_Text) label->SetText(error.Report());
     });
 }
 
 void BackendLogin::ApplyReadOnlyData(const wire::PlayerData& held) {
+    m_HeldDataRetry.Succeeded();
     const auto& data = held.data;
     for (const auto& [key, destination] : kHeldValues) {
         const auto found = data.find(key);

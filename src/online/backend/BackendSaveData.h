@@ -9,6 +9,7 @@
 
 #include "core/events/CSingleton.h"
 #include "engine/scene/Reply.h"
+#include "online/backend/RetryPause.h"
 
 namespace mg {
 
@@ -20,6 +21,8 @@ public:
     static void ForgetLogin();
     static void UpdateTimePassed(int timePassed);
     static void CloudLoadSuccess();
+    // Loads the cloud copy again once the pause after a failed load is over.
+    static void ResendCloudLoad(float delta);
 
     static void SaveCloudData();
     static void SaveOtherGameData();
@@ -58,6 +61,7 @@ private:
     static inline bool m_PlayerHasLoggedIn = false;
     static inline bool m_LoadServerTimeComplete = false;
     static inline bool m_LoadServerTimeEvaluated = false;
+    static inline RetryPause m_CloudLoadRetry;
 
     RoutineHandle m_FailSafeForceSyncCoroutine;
     bool m_ForceSyncSuccess = false;
