@@ -2,6 +2,7 @@
 
 #include "core/player/CPlayerData.h"
 #include "core/player/CSaveLoad.h"
+#include "core/player/GameInstance.h"
 #include "core/player/SaveFormat.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -179,10 +180,12 @@ TEST_P(BackendAwayAtLaunchTest, TheNewPlayerGetsAnAccountAndAShop) {
     Boot();
     m_Driver->Wait(GetParam());
     EXPECT_TRUE(BackendLogin::m_PlayerBackendID.empty());
+    EXPECT_EQ(ShowsNode("UnsavedNote"), GameInstance::m_HasFinishHideLoadingScreen) << "over the shop, never before";
     m_Backend->SetRequestHook({});
 
     ASSERT_TRUE(m_Driver->RunUntil([] { return BackendLogin::m_FinishedAllDataLoading; }, 120));
     m_Driver->Ready();
+    EXPECT_FALSE(ShowsNode("UnsavedNote"));
     const std::string account = BackendLogin::m_PlayerBackendID;
     EXPECT_FALSE(account.empty());
     Play("play tutorial");

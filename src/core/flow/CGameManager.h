@@ -20,6 +20,8 @@ class CGameManager : public CSingleton<CGameManager> {
 public:
     static float TotalGameSceneTime() { return m_TotalGameSceneTime; }
     static bool CanChangeScene();
+    // The save points write: the backend has let the game start and the local save has been settled with the cloud.
+    static bool MaySave();
     static void RestartGame();
 
     // The save step. Refused in the first moments, before the cloud comparison has finished and, unless
