@@ -163,6 +163,9 @@ private:
 
     static void ApplyReadOnlyData(const wire::PlayerData& held);
     static void OnFinishGetUserReadOnlyData();
+    static void HoldSupportCommand(const std::string& command);
+    static void ApplyHeldSupportCommand();
+    static void ClearSupportCommandOnceSaved();
     static void ApplyAccountInfo(const wire::AccountInfo& info);
     static void Backend_LinkGoogle(const std::string& serverAuthCode, const ServerCredentials& credentials);
     static void Backend_LinkApple(const std::string& serverAuthCode, const ServerCredentials& credentials);
@@ -210,6 +213,12 @@ private:
     static inline bool m_AttemptToGetServerTime = false;
     static inline bool m_IsGettingServerTime = false;
     static inline bool m_IsAddingGlobalPoint = false;
+
+    // A support command read from the server, waiting for the gate; then, once carried out, waiting to be cleared.
+    static inline std::optional<std::string> m_HeldSupportCommand;
+    static inline std::optional<std::string> m_AppliedSupportCommand;
+    static inline std::pair<int, int> m_SaveBeforeSupportCommand;
+    static inline bool m_IsClearingSupportCommand = false;
 
     static inline bool m_IsQueueNextDayCall = false;
     static inline bool m_CanGetGlobalLeaderboard = true;

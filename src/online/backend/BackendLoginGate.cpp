@@ -77,6 +77,7 @@ void BackendLogin::ResendFailedReads() {
 }
 
 void BackendLogin::KeepSessionAlive() {
+    ClearSupportCommandOnceSaved();
     if (PlayerLoginIsValid() || m_OfflineMode) {
         m_NewsGetTimer += Time::Delta();
         if (m_NewsGetTimer < m_NewsGetTime || GameInstance::m_CurrentSceneIndex != kShopScreen) return;
@@ -103,6 +104,7 @@ void BackendLogin::EvaluateLoadingGate() {
         OnReachNewDay();
     }
     m_FinishedAllDataLoading = true;
+    ApplyHeldSupportCommand();
     CEventManager::QueueEvent(CBackendEvent_FinishBackendDataLoading());
 }
 
