@@ -1,5 +1,6 @@
 // The backend fails the reads behind the loading gate, a few times in a row or for long, and then answers again.
 
+#include "core/flow/CGameManager.h"
 #include "core/player/CPlayerData.h"
 #include "core/player/CSaveLoad.h"
 #include "core/player/GameInstance.h"
@@ -171,6 +172,33 @@ INSTANTIATE_TEST_SUITE_P(
                     UnreadableCopy{"OrderToOverwriteTheLocalSave", true, "ForceOverwriteLocalSave"},
                     UnreadableCopy{"OrderToLoadTheCloudCopy", true, "ForceCloudLoad"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using TimeAwayTest = LoadingGateTest;
+
+TEST_F(TimeAwayTest, IsPaidOnceThoughTheGameRestartsAndTheServerKeepsItsOldMark) {
+    PlayEarlierSession();
+    m_Backend.Break("SetGameStartTimestamp", Fault::Error);
+    Start();
+    for (int restart = 0; restart < 2; ++restart) {
+        CGameManager::RestartGame();
+        m_Driver->Ready();
+    }
+    EXPECT_EQ(CPlayerData::m_EnergyTimeGathered, m_EnergyBefore + kAway);
+}
+
+TEST_F(TimeAwayTest, APauseWhileTheShopLoadsIsPaidBesideTheAbsenceBeforeIt) {
+    constexpr double kPause = 120;
+    PlayEarlierSession();
+    // The server has measured the absence, but the shop stays behind the loading screen a little longer.
+    m_Backend.Fail("ListFiles", Fault::Error, 3);
+    Boot();
+    // The listing follows the server's measure of the time away.
+    ASSERT_TRUE(m_Driver->RunUntil([this] { return m_Backend.Requests() > 0; }));
+    ASSERT_FALSE(GameInstance::m_HasFinishHideLoadingScreen);
+    m_Driver->Away(kPause);
+    m_Driver->Ready();
+    EXPECT_EQ(CPlayerData::m_EnergyTimeGathered, m_EnergyBefore + kAway + kPause);
+}
 
 struct BackendAwayAtLaunchTest : LoadingGateTest, testing::WithParamInterface<float> {};
 

@@ -88,6 +88,10 @@ public:
     static inline float m_ForceSyncCloudResetTimer = 0;
     // By the server's clock.
     static inline DateTime m_LoginTime{};
+    // The account whose time away has been paid in this run of the game, and the pauses since that were left to the
+    // backend's next figure.
+    static inline std::string m_TimeAwayPaidFor;
+    static inline double m_PausesLeftToBackend = 0;
     static inline double m_TimeTillNextDay = 0;
     static inline double m_TimeTillNextMonth = 0;
 
@@ -117,6 +121,7 @@ private:
     void OnResume();
     void CPlayer_OnEvaluateTimePassed(const CBackendEvent_EvaluateTimePassed& event);
     Routine EvaluateOnceShopStands(int timePassed);
+    Routine EvaluatePauseOnceShopStands(int timePassed);
     void AddTimeAwayToTotal();
     void AdvanceClocks(float delta);
 

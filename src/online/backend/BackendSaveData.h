@@ -36,6 +36,8 @@ public:
     static bool StartForceLoadGame();
 
     static bool PlayerLoginIsValid();
+    // The server has measured this absence, so a pause that ends now is not in its figure.
+    static bool HasMeasuredTimeAway() { return m_LoadServerTimeComplete; }
     static bool IsNotNullString(std::string_view text) { return !text.empty(); }
     // Everything of these kinds travels inside the save file.
     static void SaveTutorialData() {}
