@@ -200,13 +200,20 @@ TEST_F(TimeAwayTest, APauseWhileTheShopLoadsIsPaidBesideTheAbsenceBeforeIt) {
     EXPECT_EQ(CPlayerData::m_EnergyTimeGathered, m_EnergyBefore + kAway + kPause);
 }
 
-struct BackendAwayAtLaunchTest : LoadingGateTest, testing::WithParamInterface<float> {};
+struct Outage {
+    float seconds;
+    PlatformKind platform;
+};
+
+struct BackendAwayAtLaunchTest : LoadingGateTest, testing::WithParamInterface<Outage> {};
 
 TEST_P(BackendAwayAtLaunchTest, TheNewPlayerGetsAnAccountAndAShop) {
+    const Outage& outage = GetParam();
     Configure(nlohmann::json::object());
+    m_Options.game.platform = outage.platform;
     m_Backend->SetRequestHook([](std::string_view) { return Fault::Drop; });
     Boot();
-    m_Driver->Wait(GetParam());
+    m_Driver->Wait(outage.seconds);
     EXPECT_TRUE(BackendLogin::m_PlayerBackendID.empty());
     EXPECT_EQ(ShowsNode("UnsavedNote"), GameInstance::m_HasFinishHideLoadingScreen) << "over the shop, never before";
     m_Backend->SetRequestHook({});
@@ -218,10 +225,13 @@ TEST_P(BackendAwayAtLaunchTest, TheNewPlayerGetsAnAccountAndAShop) {
     EXPECT_FALSE(account.empty());
     Play("play tutorial");
     EXPECT_TRUE(CPlayerData::m_HasFinishedTutorial);
-    EXPECT_LE(Scene::LoadCount(), 4) << "restarts while the backend was away, and one into the new game";
+    EXPECT_LE(Scene::LoadCount(), 4) << "two restarts for the lost connection, and one into the new game";
     m_Driver.reset();
 
-    const auto next = Launch("ready\nstate", "--server " + m_Backend->Url());
+    const auto next = Launch("ready\nstate", fmt::format("--server {} --platform {}", m_Backend->Url(),
+                                                         outage.platform == PlatformKind::Other     ? "other"
+                                                         : outage.platform == PlatformKind::Android ? "android"
+                                                                                                    : "iphone"));
     ASSERT_EQ(next.status, 0) << next.log;
     const auto& state = next.answers.at(0);
     EXPECT_EQ(state["m_LastLoginBackendID"], account);
@@ -230,7 +240,13 @@ TEST_P(BackendAwayAtLaunchTest, TheNewPlayerGetsAnAccountAndAShop) {
 }
 
 // Back before the game gives up on the connection, and long after.
-INSTANTIATE_TEST_SUITE_P(, BackendAwayAtLaunchTest, testing::Values(10, 600));
+INSTANTIATE_TEST_SUITE_P(, BackendAwayAtLaunchTest,
+                         testing::Values(Outage{10, PlatformKind::Other}, Outage{600, PlatformKind::Other},
+                                         Outage{10, PlatformKind::Android}, Outage{600, PlatformKind::Android},
+                                         Outage{10, PlatformKind::IPhone}, Outage{600, PlatformKind::IPhone}),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}s", EnumName(info.param.platform), info.param.seconds);
+                         });
 
 }  // namespace
 }  // namespace mg
