@@ -169,7 +169,7 @@ void BackendLogin::LogoutAndRestart() {
 void BackendLogin::RestartGame() {
     m_LoadingSuccessCount = 0;
     m_FinishGetUserReadOnlyData = m_SuccessGetServerTime = m_SuccessGetServerTimeNow = false;
-    m_FinishGetGameVersion = m_FinishGetPlayerLeaderboardStat = m_FanOutPending = false;
+    m_FinishGetGameVersion = m_FinishGetPlayerLeaderboardStat = false;
     for (RetryPause* retry : {&m_ServerTimeNowRetry, &m_GameStartRetry, &m_ServerTimestampRetry, &m_HeldDataRetry,
                               &m_VersionRetry, &m_LeaderboardStatRetry}) {
         *retry = {};

@@ -206,8 +206,6 @@ private:
     static inline RetryPause m_LeaderboardStatRetry;
     // A login sent again in the background fails without sending the player to the no-connection screen.
     static inline bool m_IsQuietLogin = false;
-    // The login arrived while the player was on a screen that does not load; the reads follow on the way back.
-    static inline bool m_FanOutPending = false;
 
     // Requests under way.
     static inline bool m_AttemptToGetServerTime = false;

@@ -24,8 +24,7 @@ constexpr int kLastScreenThatLoads = 1;
 
 void BackendLogin::Backend_LoginSuccessAll() {
     m_HasLogin = true;
-    m_FanOutPending = GameInstance::m_CurrentSceneIndex > kLastScreenThatLoads;
-    if (m_FanOutPending) return;
+    if (GameInstance::m_CurrentSceneIndex > kLastScreenThatLoads) return;
     GetServerTimeNow();
     GetGameStartTimestamp();
     GetServerTimestamp();
@@ -66,7 +65,6 @@ void BackendLogin::ResendFailedReads() {
         return StartLogin(false);
     }
     if (GameInstance::m_IsGameRestarting) return;
-    if (m_FanOutPending && GameInstance::m_CurrentSceneIndex <= kLastScreenThatLoads) return Backend_LoginSuccessAll();
     if (m_ServerTimeNowRetry.IsDue(delta)) GetServerTimeNow();
     if (m_GameStartRetry.IsDue(delta)) GetGameStartTimestamp();
     if (m_ServerTimestampRetry.IsDue(delta)) GetServerTimestamp();

@@ -33,7 +33,6 @@ public:
         m_UnderWay = true;
         return true;
     }
-    int Failures() const { return m_Failures; }
 
 private:
     int m_Failures = 0;
