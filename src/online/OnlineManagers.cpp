@@ -22,6 +22,7 @@ namespace {
 class CoreRoles final : public BackendSession, public CloudSave, public AwayNotices, public PlayAnalytics {
     std::string GetPlayerBackendID() const override { return BackendLogin::m_PlayerBackendID; }
     void SetGameStartTimestamp() override { BackendLogin::SetGameStartTimestamp(); }
+    bool HasMeasuredTimeAway() const override { return BackendSaveData::HasMeasuredTimeAway(); }
     void RestartGame() override { BackendLogin::RestartGame(); }
 
     void LoadAllCloudFiles() override { BackendLogin::LoadAllCloudFiles(); }

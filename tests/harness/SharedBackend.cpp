@@ -1,6 +1,7 @@
 #include "harness/SharedBackend.h"
 
 #include <fstream>
+#include <limits>
 
 #include "core/player/CSaveLoad.h"
 #include "engine/storage/Paths.h"
@@ -15,8 +16,15 @@ SharedBackend::SharedBackend()
                 .clock = [this] { return std::chrono::floor<std::chrono::seconds>(Now()); }}) {}
 
 void SharedBackend::Break(std::string call, server::Fault fault) {
-    m_Server.SetRequestHook(
-        [call, fault](std::string_view name) { return name == call ? fault : server::Fault::None; });
+    Fail(std::move(call), fault, std::numeric_limits<int>::max());
+}
+
+void SharedBackend::Fail(std::string call, server::Fault fault, int times) {
+    m_Requests = std::make_shared<std::atomic<int>>(0);
+    m_Server.SetRequestHook([call, fault, times, requests = m_Requests](std::string_view name) {
+        if (name != call) return server::Fault::None;
+        return ++*requests <= times ? fault : server::Fault::None;
+    });
 }
 
 void SharedBackend::Tamper(const std::string& statement, const std::vector<std::string>& parameters) {

@@ -3,6 +3,7 @@
 // A backend that outlasts launches, and installations of the game that join it.
 
 #include <atomic>
+#include <memory>
 
 #include "harness/PlayTest.h"
 #include "server/Server.h"
@@ -21,11 +22,17 @@ public:
     void Break(std::string call, server::Fault fault);
     // Changes the database behind the server's back, even past its own limits, as a hand or another build could.
     void Tamper(const std::string& statement, const std::vector<std::string>& parameters);
+    // The next `times` requests of the call fail with the fault, and the later ones are answered. Until it is called
+    // again, or Break is.
+    void Fail(std::string call, server::Fault fault, int times);
+    // The requests of the call given to Fail that have arrived since.
+    int Requests() const { return *m_Requests; }
 
 private:
     TempFolder m_Folder;
     std::atomic<DateTime> m_Now = drive::DriveOptions().clock;
     server::Server m_Server;
+    std::shared_ptr<std::atomic<int>> m_Requests = std::make_shared<std::atomic<int>>(0);
 };
 
 // The script lines that start a launch and put its time-away report aside.

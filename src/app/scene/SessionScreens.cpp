@@ -3,6 +3,7 @@
 #include "screens/menu/AccountLinkingErrorPromptScreen.h"
 #include "screens/menu/LoadingScreen.h"
 #include "screens/menu/NoInternetConnectionScreen.h"
+#include "screens/menu/UnsavedNotice.h"
 
 namespace mg {
 
@@ -12,6 +13,7 @@ void AddSessionScreens(SceneParts& scene) {
     scene.root.Spawn<LoadingScreen>("LoadingScreen");
     scene.root.Spawn<NoInternetConnectionScreen>("NoInternetConnectionScreen");
     scene.root.Spawn<AccountLinkingErrorPromptScreen>("AccountLinkingErrorPromptScreen");
+    scene.root.Spawn<UnsavedNotice>("UnsavedNotice");
 }
 
 }  // namespace mg

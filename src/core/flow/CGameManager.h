@@ -20,6 +20,8 @@ class CGameManager : public CSingleton<CGameManager> {
 public:
     static float TotalGameSceneTime() { return m_TotalGameSceneTime; }
     static bool CanChangeScene();
+    // The save points write: the backend has let the game start and the local save has been settled with the cloud.
+    static bool MaySave();
     static void RestartGame();
 
     // The save step. Refused in the first moments, before the cloud comparison has finished and, unless
@@ -86,6 +88,10 @@ public:
     static inline float m_ForceSyncCloudResetTimer = 0;
     // By the server's clock.
     static inline DateTime m_LoginTime{};
+    // The account whose time away has been paid in this run of the game, and the pauses since that were left to the
+    // backend's next figure.
+    static inline std::string m_TimeAwayPaidFor;
+    static inline double m_PausesLeftToBackend = 0;
     static inline double m_TimeTillNextDay = 0;
     static inline double m_TimeTillNextMonth = 0;
 
@@ -115,6 +121,7 @@ private:
     void OnResume();
     void CPlayer_OnEvaluateTimePassed(const CBackendEvent_EvaluateTimePassed& event);
     Routine EvaluateOnceShopStands(int timePassed);
+    Routine EvaluatePauseOnceShopStands(int timePassed);
     void AddTimeAwayToTotal();
     void AdvanceClocks(float delta);
 

@@ -57,9 +57,13 @@ void CGameManager::AdvanceSaveTimers(float delta) {
     }
 }
 
+bool CGameManager::MaySave() {
+    return GameInstance::m_CanStartLoadingScreen && GameInstance::m_FinishedSavefileLoading;
+}
+
 void CGameManager::SaveGameData(bool ignoreCloudSave) {
     if (m_HasSavedGame && !ignoreCloudSave) return;
-    if (!CanChangeScene() || !GameInstance::m_CanStartLoadingScreen || !GameInstance::m_FinishedSavefileLoading) return;
+    if (!CanChangeScene() || !MaySave()) return;
 
     CPlayerData::m_LastLocalExitTime = Time::UtcNow();
     CPlayerData::m_LastLoginBackendID = LoginId();

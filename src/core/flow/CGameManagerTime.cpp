@@ -19,6 +19,8 @@ constexpr int kDay = 86'400;
 constexpr double kShortestTimeAway = 60;
 constexpr double kDailyBoostDropPerMinute = 20;
 
+std::string LoginId() { return Port<BackendSession>::Get().GetPlayerBackendID(); }
+
 void LowerDailyBoostCounters(int minutes) {
     const auto lower = [&](int& counter) {
         counter = std::max(ToInt(counter - minutes * kDailyBoostDropPerMinute), 0);
@@ -73,8 +75,15 @@ void CGameManager::OnResume() {
         return;
     }
     ResetPushNotification();
-    // The shop may not stand yet, and the backend's figure will include this absence.
-    if (m_AwaitsTimeAway && !GameInstance::m_HasFinishHideLoadingScreen) return;
+    if (m_AwaitsTimeAway && !GameInstance::m_HasFinishHideLoadingScreen) {
+        // The shop may not stand yet. The backend's figure, if it is still to come, includes this absence.
+        if (!Port<BackendSession>::Get().HasMeasuredTimeAway()) {
+            m_PausesLeftToBackend += away;
+            return;
+        }
+        StartRoutine(EvaluatePauseOnceShopStands(ToInt(away)));
+        return;
+    }
     ForgetFinishedUpgrades();
     EvaluateTimePassed(ToInt(away));
 }
@@ -87,6 +96,19 @@ void CGameManager::CPlayer_OnEvaluateTimePassed(const CBackendEvent_EvaluateTime
 Routine CGameManager::EvaluateOnceShopStands(int timePassed) {
     while (!Port<BuildTimeAway>::Get().IsLayoutLoaded()) co_await NextFrame();
     m_AwaitsTimeAway = false;
+    if (GameInstance::m_IsGameRestarting) co_return;
+    // The backend counts from its last mark, which a failed write leaves behind, so a figure read again after a
+    // restart can reach over time that was paid or played. The first figure of an account in this run of the game
+    // is paid whole, and a later one only for the pauses that were left to it.
+    const std::string account = LoginId();
+    const bool isFirst = std::exchange(m_TimeAwayPaidFor, account) != account;
+    const int pauses = ToInt(std::exchange(m_PausesLeftToBackend, 0));
+    EvaluateTimePassed(isFirst ? timePassed : std::min(timePassed, pauses));
+}
+
+Routine CGameManager::EvaluatePauseOnceShopStands(int timePassed) {
+    while (!Port<BuildTimeAway>::Get().IsLayoutLoaded()) co_await NextFrame();
+    ForgetFinishedUpgrades();
     EvaluateTimePassed(timePassed);
 }
 

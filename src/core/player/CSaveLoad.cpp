@@ -66,4 +66,8 @@ bool CSaveLoad::LoadCloudFile(std::string_view bytes) {
     return record.has_value();
 }
 
+void CSaveLoad::KeepDamagedCloudFile(std::string_view bytes) {
+    if (!Files::Replace(PathOf(m_DamagedCloudFileName), bytes)) Log::Warning("The damaged cloud copy was not kept");
+}
+
 }  // namespace mg

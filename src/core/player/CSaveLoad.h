@@ -16,6 +16,8 @@ public:
     static constexpr std::string_view m_FileName = "savedGames_Debug01.gd";
     static constexpr std::string_view m_BackupFileName = "savedGames_DebugBackupFile.gd";
     static constexpr std::string_view m_CloudFileName = "savedGames_Debug02.gd";
+    // The last cloud copy that could not be read, kept for whoever looks into it; nothing reads it back.
+    static constexpr std::string_view m_DamagedCloudFileName = "savedGames_DamagedCloudCopy.gd";
 
     // The write buffer becomes the local record and is written. False, with a line in the log, on failure.
     static bool Save();
@@ -31,6 +33,7 @@ public:
     static std::optional<std::string> GetLocalSaveFileAsByteArray();
     // Stages downloaded bytes and reads them into the cloud record. False changes nothing.
     static bool LoadCloudFile(std::string_view bytes);
+    static void KeepDamagedCloudFile(std::string_view bytes);
 
     // The local record, last read or written.
     static inline CGameData m_SavedGame;

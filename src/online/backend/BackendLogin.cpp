@@ -123,19 +123,23 @@ void BackendLogin::OnGameServiceLogin(const wire::LoginResult& result) {
 }
 
 // The one immediate retry asks for the account to be created, which is how a new player gets one.
+// Without that retry, the login is sent again later in the background, and then the player is not interrupted.
 void BackendLogin::OnLoginFailed(Road road, const wire::Error& error) {
     const bool isUnknown = error.httpStatus == kUnknownAccountStatus;
     const bool retries = m_LoginFailTryAgainAmount <= 0;
-    if (isUnknown && (road == Road::AndroidDevice || (road == Road::CustomId && !retries))) {
+    const bool tellsPlayer = !m_IsQuietLogin;
+    if (tellsPlayer && isUnknown && (road == Road::AndroidDevice || (road == Road::CustomId && !retries))) {
         CEventManager::QueueEvent(CBackendEvent_LoginFailed(error));
     }
     if (retries) {
         ++m_LoginFailTryAgainAmount;
         Backend_Login(true);
-    } else if (isUnknown) {
-        m_LoginFailTryAgainAmount = 0;
+    } else {
+        if (isUnknown) m_LoginFailTryAgainAmount = 0;
+        m_IsQuietLogin = false;
+        m_LoginRetry.Failed();
     }
-    if (road == Road::IOSDevice) CEventManager::QueueEvent(CBackendEvent_ReconnectLogin(true));
+    if (tellsPlayer && road == Road::IOSDevice) CEventManager::QueueEvent(CBackendEvent_ReconnectLogin(true));
     if (road != Road::CustomId) Log::Warning("The device could not log in: {}", error.Report());
 }
 
@@ -147,6 +151,8 @@ void BackendLogin::StoreLogin(const wire::LoginResult& result) {
     m_PlayerEntityID = result.entity.id;
     m_PlayerEntityType = result.entity.type;
     m_LoginFailTryAgainAmount = 0;
+    m_IsQuietLogin = false;
+    m_LoginRetry.Succeeded();
     Backend_LoginSuccessAll();
 }
 
@@ -164,6 +170,10 @@ void BackendLogin::RestartGame() {
     m_LoadingSuccessCount = 0;
     m_FinishGetUserReadOnlyData = m_SuccessGetServerTime = m_SuccessGetServerTimeNow = false;
     m_FinishGetGameVersion = m_FinishGetPlayerLeaderboardStat = false;
+    for (RetryPause* retry : {&m_ServerTimeNowRetry, &m_GameStartRetry, &m_ServerTimestampRetry, &m_HeldDataRetry,
+                              &m_VersionRetry, &m_LeaderboardStatRetry}) {
+        *retry = {};
+    }
     m_FinishedAllDataLoading = false;
     BackendSaveData::ForgetLogin();
     m_CallLoginSuccessAfterRestart = PlayerLoginIsValid();

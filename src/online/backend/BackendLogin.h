@@ -12,6 +12,7 @@
 #include "core/events/CSingleton.h"
 #include "engine/device/DeviceTypes.h"
 #include "engine/scene/Reply.h"
+#include "online/backend/RetryPause.h"
 #include "wire/Accounts.h"
 #include "wire/Error.h"
 #include "wire/Leaderboard.h"
@@ -157,11 +158,14 @@ private:
     static void FinishGetServerTimeNow();
     static void EvaluateLoadingGate();
     void KeepSessionAlive();
-    void RestartOnceBackendReturns();
+    static void ResendFailedReads();
     static void ReadServerTimestamp(const std::string& text);
 
     static void ApplyReadOnlyData(const wire::PlayerData& held);
     static void OnFinishGetUserReadOnlyData();
+    static void HoldSupportCommand(const std::string& command);
+    static void ApplyHeldSupportCommand();
+    static void ClearSupportCommandOnceSaved();
     static void ApplyAccountInfo(const wire::AccountInfo& info);
     static void Backend_LinkGoogle(const std::string& serverAuthCode, const ServerCredentials& credentials);
     static void Backend_LinkApple(const std::string& serverAuthCode, const ServerCredentials& credentials);
@@ -170,6 +174,8 @@ private:
     static void ReadLastSeason(int version);
 
     static void GetActualFile(const std::string& address);
+    static void DownloadFile(const std::string& address, int attempt);
+    static void SettleWithoutUsableCopy();
     static void EndDownload(bool isSuccess, bool noSaveFileOnServer);
     static void OnInitFileUpload(const std::string& address);
     static void OnInitFailed(const wire::Error& error);
@@ -190,10 +196,27 @@ private:
     static inline bool m_FinishGetGameVersion = false;
     static inline bool m_FinishGetPlayerLeaderboardStat = false;
 
+    // While the gate is shut, each read that failed is sent again on its own, and so is a login that failed.
+    static inline RetryPause m_LoginRetry;
+    static inline RetryPause m_ServerTimeNowRetry;
+    static inline RetryPause m_GameStartRetry;
+    static inline RetryPause m_ServerTimestampRetry;
+    static inline RetryPause m_HeldDataRetry;
+    static inline RetryPause m_VersionRetry;
+    static inline RetryPause m_LeaderboardStatRetry;
+    // A login sent again in the background fails without sending the player to the no-connection screen.
+    static inline bool m_IsQuietLogin = false;
+
     // Requests under way.
     static inline bool m_AttemptToGetServerTime = false;
     static inline bool m_IsGettingServerTime = false;
     static inline bool m_IsAddingGlobalPoint = false;
+
+    // A support command read from the server, waiting for the gate; then, once carried out, waiting to be cleared.
+    static inline std::optional<std::string> m_HeldSupportCommand;
+    static inline std::optional<std::string> m_AppliedSupportCommand;
+    static inline std::pair<int, int> m_SaveBeforeSupportCommand;
+    static inline bool m_IsClearingSupportCommand = false;
 
     static inline bool m_IsQueueNextDayCall = false;
     static inline bool m_CanGetGlobalLeaderboard = true;

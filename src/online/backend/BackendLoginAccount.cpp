@@ -101,17 +101,25 @@ void BackendLogin::GetGameVersion() {
     if (!PlayerLoginIsValid()) return;
     m_FinishGetGameVersion = false;
     const bool isAndroid = Device::Get().Platform() == PlatformKind::Android;
-    Call(wire::GetGameVersion{isAndroid ? "1" : "0"}, [](const wire::FunctionResult& result) {
-        const auto text = result.Text();
-        if (!text) return;
-        m_FinishGetGameVersion = true;
-        const float latest = ReadFloat(*text);
-        const float installed = ReadFloat(Device::kApplicationVersion);
-        CPlayerData::m_ServerGameVersion = RoundToInt(latest);
-        if (installed > 0 && latest > installed) {
-            CEventManager::QueueEvent(CEventUI_GameVersionNotLatest(installed, latest, fmt::to_string(latest)));
-        }
-    });
+    m_VersionRetry.Sent();
+    Call(
+        wire::GetGameVersion{isAndroid ? "1" : "0"},
+        [](const wire::FunctionResult& result) {
+            const auto text = result.Text();
+            if (!text) return m_VersionRetry.Failed();
+            m_VersionRetry.Succeeded();
+            m_FinishGetGameVersion = true;
+            const float latest = ReadFloat(*text);
+            const float installed = ReadFloat(Device::kApplicationVersion);
+            CPlayerData::m_ServerGameVersion = RoundToInt(latest);
+            if (installed > 0 && latest > installed) {
+                CEventManager::QueueEvent(CEventUI_GameVersionNotLatest(installed, latest, fmt::to_string(latest)));
+            }
+        },
+        [](const wire::Error& error) {
+            m_VersionRetry.Failed();
+            BackendClient::LogError(error);
+        });
 }
 
 void BackendLogin::Backend_LinkGameService(const std::string& serverAuthCode, const ServerCredentials& credentials) {

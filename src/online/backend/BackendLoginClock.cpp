@@ -32,18 +32,23 @@ int SecondsAway(float byServer) {
     return ToInt(byDevice > 0 && byServer - byDevice >= kLargestTrustedDisagreement ? byDevice : byServer);
 }
 
-// Sends a read of which only one may be under way.
+// Sends a read of which only one may be under way. A failure, or an answer without a value, is `retry`'s to resend.
 template <class Request>
-void ReadOnce(bool& isUnderWay, std::function<void(const std::string&)> onText) {
+void ReadOnce(bool& isUnderWay, RetryPause& retry, std::function<void(const std::string&)> onText) {
     if (!BackendLogin::PlayerLoginIsValid() || std::exchange(isUnderWay, true)) return;
+    retry.Sent();
     Call(
         Request{},
-        [&isUnderWay, onText](const wire::FunctionResult& result) {
+        [&isUnderWay, &retry, onText](const wire::FunctionResult& result) {
             isUnderWay = false;
-            if (const auto text = result.Text()) onText(*text);
+            const auto text = result.Text();
+            if (!text) return retry.Failed();
+            retry.Succeeded();
+            onText(*text);
         },
-        [&isUnderWay](const wire::Error& error) {
+        [&isUnderWay, &retry](const wire::Error& error) {
             isUnderWay = false;
+            retry.Failed();
             BackendClient::LogError(error);
         });
 }
@@ -52,17 +57,25 @@ void ReadOnce(bool& isUnderWay, std::function<void(const std::string&)> onText) 
 
 void BackendLogin::GetServerTimeNow() {
     if (!PlayerLoginIsValid()) return;
-    Call(wire::GetServerTimeNow{}, [](const wire::FunctionResult& result) {
-        const auto text = result.Text();
-        if (!text) return;
-        m_SuccessGetServerTimeNow = true;
-        CPlayerData::m_LoginServerTime = GetDateTimeFromString(*text);
-        FinishGetServerTimeNow();
-    });
+    m_ServerTimeNowRetry.Sent();
+    Call(
+        wire::GetServerTimeNow{},
+        [](const wire::FunctionResult& result) {
+            const auto text = result.Text();
+            if (!text) return m_ServerTimeNowRetry.Failed();
+            m_ServerTimeNowRetry.Succeeded();
+            m_SuccessGetServerTimeNow = true;
+            CPlayerData::m_LoginServerTime = GetDateTimeFromString(*text);
+            FinishGetServerTimeNow();
+        },
+        [](const wire::Error& error) {
+            m_ServerTimeNowRetry.Failed();
+            BackendClient::LogError(error);
+        });
 }
 
 void BackendLogin::GetServerTimestamp() {
-    ReadOnce<wire::GetServerTimestamp>(m_IsGettingServerTime, ReadServerTimestamp);
+    ReadOnce<wire::GetServerTimestamp>(m_IsGettingServerTime, m_ServerTimestampRetry, ReadServerTimestamp);
 }
 
 void BackendLogin::ReadServerTimestamp(const std::string& text) {
@@ -82,7 +95,7 @@ void BackendLogin::ReadServerTimestamp(const std::string& text) {
 }
 
 void BackendLogin::GetGameStartTimestamp() {
-    ReadOnce<wire::GetGameStartTimestamp>(m_AttemptToGetServerTime, [](const std::string& text) {
+    ReadOnce<wire::GetGameStartTimestamp>(m_AttemptToGetServerTime, m_GameStartRetry, [](const std::string& text) {
         BackendSaveData::UpdateTimePassed(SecondsAway(ReadFloat(text)));
         m_SuccessGetServerTime = true;
         BackendSaveData::Init();

@@ -11,6 +11,8 @@
 namespace mg {
 namespace {
 
+constexpr int kUnreadableDownloads = 5;
+
 std::string ProblemOf(const HttpResponse& response) {
     return response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error;
 }
@@ -51,12 +53,37 @@ void BackendLogin::LoadAllCloudFiles() {
 
 void BackendLogin::GetActualFile(const std::string& address) {
     ++m_GlobalCloudFileLock;
-    Http::Get(BackendClient::BaseUrl() + address, [](const HttpResponse& response) {
-        const bool staged = response.IsSuccess() && CSaveLoad::LoadCloudFile(response.body);
-        if (staged) m_CloudCopy = CloudCopy::Present;
-        if (!response.IsSuccess()) Log::Warning("The cloud save could not be fetched: {}", ProblemOf(response));
-        EndDownload(staged, false);
+    DownloadFile(address, 1);
+}
+
+// A failed transfer ends the load, which is then started again from the listing, with a fresh address. Bytes that
+// arrive but do not read as a save are fetched again a few times, in case they were damaged on the way.
+void BackendLogin::DownloadFile(const std::string& address, int attempt) {
+    Http::Get(BackendClient::BaseUrl() + address, [address, attempt](const HttpResponse& response) {
+        if (!response.IsSuccess()) {
+            Log::Warning("The cloud save could not be fetched: {}", ProblemOf(response));
+            return EndDownload(false, false);
+        }
+        if (CSaveLoad::LoadCloudFile(response.body)) {
+            m_CloudCopy = CloudCopy::Present;
+            return EndDownload(true, false);
+        }
+        if (attempt < kUnreadableDownloads) {
+            Instance()->After(RetryPause::PauseAfter(attempt),
+                              [address, attempt] { DownloadFile(address, attempt + 1); });
+            return;
+        }
+        CSaveLoad::KeepDamagedCloudFile(response.body);
+        SettleWithoutUsableCopy();
     });
+}
+
+// A copy that cannot be read counts as none, so that the local save takes its place and saving can start.
+void BackendLogin::SettleWithoutUsableCopy() {
+    Log::Warning("The cloud save cannot be read; the local save will replace it");
+    m_CloudCopy = CloudCopy::Absent;
+    GameInstance::SetIsSaveDataDirtySyncToCloud(true);
+    EndDownload(GameInstance::m_LoadingDifferentAccount, true);
 }
 
 void BackendLogin::EndDownload(bool isSuccess, bool noSaveFileOnServer) {

@@ -53,28 +53,29 @@ void BackendLogin::Update() {
     EvaluateLeaderboardReset();
     if (m_FinishedAllDataLoading) return KeepSessionAlive();
     EvaluateLoadingGate();
-    RestartOnceBackendReturns();
+    ResendFailedReads();
 }
 
-// The loading steps are asked for once, so an outage during them would leave the shop shut for the rest of the session.
-void BackendLogin::RestartOnceBackendReturns() {
-    const auto isStalled = [] {
-        return PlayerLoginIsValid() && !m_FinishedAllDataLoading && !GameInstance::m_IsGameRestarting;
-    };
-    m_ReLoginTimer = isStalled() ? m_ReLoginTimer + Time::Delta() : 0;
-    if (m_ReLoginTimer < m_ReLoginTime) return;
-    m_ReLoginTimer = 0;
-    Call(
-        wire::GetServerTimeNow{},
-        [isStalled](const wire::FunctionResult& result) {
-            if (result.Text() && isStalled() && !m_SuccessGetServerTimeNow) CGameManager::RestartGame();
-        },
-        [isStalled](const wire::Error&) {
-            if (isStalled()) m_SuccessGetServerTimeNow = false;
-        });
+// Each step waits for its own pause, so one that keeps failing holds back none of the others.
+void BackendLogin::ResendFailedReads() {
+    const float delta = Time::Delta();
+    if (!PlayerLoginIsValid()) {
+        if (m_OfflineMode || !m_LoginRetry.IsDue(delta)) return;
+        m_IsQuietLogin = true;
+        return StartLogin(false);
+    }
+    if (GameInstance::m_IsGameRestarting) return;
+    if (m_ServerTimeNowRetry.IsDue(delta)) GetServerTimeNow();
+    if (m_GameStartRetry.IsDue(delta)) GetGameStartTimestamp();
+    if (m_ServerTimestampRetry.IsDue(delta)) GetServerTimestamp();
+    if (m_LeaderboardStatRetry.IsDue(delta)) GetPlayerLeaderboardStat();
+    if (m_HeldDataRetry.IsDue(delta)) GetUserReadOnlyData(m_PlayerBackendID);
+    if (m_VersionRetry.IsDue(delta)) GetGameVersion();
+    BackendSaveData::ResendCloudLoad(delta);
 }
 
 void BackendLogin::KeepSessionAlive() {
+    ClearSupportCommandOnceSaved();
     if (PlayerLoginIsValid() || m_OfflineMode) {
         m_NewsGetTimer += Time::Delta();
         if (m_NewsGetTimer < m_NewsGetTime || GameInstance::m_CurrentSceneIndex != kShopScreen) return;
@@ -101,6 +102,7 @@ void BackendLogin::EvaluateLoadingGate() {
         OnReachNewDay();
     }
     m_FinishedAllDataLoading = true;
+    ApplyHeldSupportCommand();
     CEventManager::QueueEvent(CBackendEvent_FinishBackendDataLoading());
 }
 

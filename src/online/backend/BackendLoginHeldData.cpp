@@ -60,6 +60,12 @@ void Store(const std::string& text, std::vector<Number>* list) {
     for (std::size_t i = 0; i < list->size(); ++i) Store(parts[i], &(*list)[i]);
 }
 
+constexpr float kSaveAfterSupportCommand = 0.5f;
+
+std::pair<int, int> VersionOfLocalSave() {
+    return {CSaveLoad::m_SavedGame.m_SaveCycle, CSaveLoad::m_SavedGame.m_SaveIndex};
+}
+
 void GrantSupportGems(int gems) {
     if (gems <= 0) return;
     GameInstance::m_StopCoinGemTextLerp = true;
@@ -74,13 +80,16 @@ void BackendLogin::GetUserReadOnlyData(const std::string& backendID) {
     if (!PlayerLoginIsValid()) return;
     wire::GetReadOnlyData request{backendID};
     for (const auto& [key, destination] : kHeldValues) request.keys.push_back(key);
+    m_HeldDataRetry.Sent();
     Call(request, ApplyReadOnlyData, [](const wire::Error& error) {
+        m_HeldDataRetry.Failed();
         BackendClient::LogError(error);
         if (UIText* label = Instance()->m_Text) label->SetText(error.Report());
     });
 }
 
 void BackendLogin::ApplyReadOnlyData(const wire::PlayerData& held) {
+    m_HeldDataRetry.Succeeded();
     const auto& data = held.data;
     for (const auto& [key, destination] : kHeldValues) {
         const auto found = data.find(key);
@@ -94,11 +103,48 @@ void BackendLogin::ApplyReadOnlyData(const wire::PlayerData& held) {
     // Coming back withdraws a pending deletion.
     if (CPlayerData::m_IsDeletingAccount) Server_MarkDeletion(true);
     if (data.contains("CustomGemAdd")) GrantSupportGems(ReadInt(data.at("CustomGemAdd")));
-    if (data.contains("CustomCall")) {
-        RunSupportCommand(data.at("CustomCall"));
-        SetCustomCall();
-    }
+    if (data.contains("CustomCall")) HoldSupportCommand(data.at("CustomCall"));
     OnFinishGetUserReadOnlyData();
+}
+
+// The orders about the cloud copy steer the comparison and are carried out at once. Any other command changes the
+// shop, so it waits for the comparison to have chosen the state that it is to change.
+void BackendLogin::HoldSupportCommand(const std::string& command) {
+    if (command == "ForceCloudLoad" || command == "ForceOverwriteLocalSave") {
+        RunSupportCommand(command);
+        return SetCustomCall();
+    }
+    // Read again, after a restart, before the server has heard that it was carried out.
+    if (m_AppliedSupportCommand == command) return;
+    m_HeldSupportCommand = command;
+}
+
+void BackendLogin::ApplyHeldSupportCommand() {
+    if (!m_HeldSupportCommand) return;
+    RunSupportCommand(*m_HeldSupportCommand);
+    m_AppliedSupportCommand = std::exchange(m_HeldSupportCommand, std::nullopt);
+    m_SaveBeforeSupportCommand = VersionOfLocalSave();
+    // The command's records go round first.
+    Instance()->After(kSaveAfterSupportCommand, [] { CGameManager::Instance()->SaveGameData(true); });
+}
+
+// Until a save holds what the command did, the server keeps it, so that a session that ends first gets it again.
+void BackendLogin::ClearSupportCommandOnceSaved() {
+    if (!m_AppliedSupportCommand || m_IsClearingSupportCommand || !PlayerLoginIsValid()) return;
+    if (VersionOfLocalSave() == m_SaveBeforeSupportCommand) return;
+    m_IsClearingSupportCommand = true;
+    Call(
+        wire::SetCustomCall{},
+        [](const wire::FunctionResult&) {
+            m_IsClearingSupportCommand = false;
+            m_AppliedSupportCommand.reset();
+        },
+        [](const wire::Error& error) {
+            m_IsClearingSupportCommand = false;
+            // Tried again after the next save.
+            m_SaveBeforeSupportCommand = VersionOfLocalSave();
+            BackendClient::LogError(error);
+        });
 }
 
 void BackendLogin::OnFinishGetUserReadOnlyData() {

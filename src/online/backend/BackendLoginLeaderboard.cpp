@@ -52,17 +52,25 @@ void BackendLogin::EvaluateLeaderboardReset() {
 void BackendLogin::GetPlayerLeaderboardStat() {
     if (!PlayerLoginIsValid()) return;
     m_FinishGetPlayerLeaderboardStat = false;
-    Call(wire::GetPlayerLeaderboardStat{}, [](const wire::FunctionResult& result) {
-        const auto text = result.Text();
-        if (!text) return;
-        m_FinishGetPlayerLeaderboardStat = true;
-        const auto parts = Split(*text, '_');
-        CPlayerData::m_GlobalPoint = m_GlobalPointServer = ReadInt(parts[0]);
-        if (parts.size() > 1) {
-            const int serverGems = Clamp(ReadInt(parts[1]), 0, CPlayerData::kMaxGems);
-            CPlayerData::m_GemAmount = std::max(CPlayerData::m_GemAmount, serverGems);
-        }
-    });
+    m_LeaderboardStatRetry.Sent();
+    Call(
+        wire::GetPlayerLeaderboardStat{},
+        [](const wire::FunctionResult& result) {
+            const auto text = result.Text();
+            if (!text) return m_LeaderboardStatRetry.Failed();
+            m_LeaderboardStatRetry.Succeeded();
+            m_FinishGetPlayerLeaderboardStat = true;
+            const auto parts = Split(*text, '_');
+            CPlayerData::m_GlobalPoint = m_GlobalPointServer = ReadInt(parts[0]);
+            if (parts.size() > 1) {
+                const int serverGems = Clamp(ReadInt(parts[1]), 0, CPlayerData::kMaxGems);
+                CPlayerData::m_GemAmount = std::max(CPlayerData::m_GemAmount, serverGems);
+            }
+        },
+        [](const wire::Error& error) {
+            m_LeaderboardStatRetry.Failed();
+            BackendClient::LogError(error);
+        });
 }
 
 // One at a time: points stay in the cache until they are accepted, so a second send would count them again.

@@ -46,16 +46,24 @@ void BackendSaveData::Init() {
 
 void BackendSaveData::ForgetLogin() {
     m_PlayerHasLoggedIn = m_CloudLoadDataComplete = m_LoadServerTimeComplete = m_LoadServerTimeEvaluated = false;
+    m_CloudLoadRetry = {};
 }
 
 void BackendSaveData::LoadUserCloudData() {
-    if (!PlayerLoginIsValid()) return;
+    if (!PlayerLoginIsValid()) return m_CloudLoadRetry.Failed();
     if (std::exchange(CGameManager::Instance()->m_ForceNoCloudSaveLoad, false) || !CPlayerData::m_CanCloudLoad) {
         return LoadCloudDataComplete();
     }
+    m_CloudLoadRetry.Sent();
     CGameManager::LoadGameFromCloud();
     CEventManager::AddListener(this, &BackendSaveData::OnLoadCloudFileSuccess);
     CPlayerData::m_CanCloudLoad = false;
+}
+
+void BackendSaveData::ResendCloudLoad(float delta) {
+    if (m_PlayerHasLoggedIn && !m_CloudLoadDataComplete && m_CloudLoadRetry.IsDue(delta)) {
+        Instance()->LoadUserCloudData();
+    }
 }
 
 // The game manager has heard the record first, and may already have adopted the copy and begun a restart.
@@ -63,11 +71,14 @@ void BackendSaveData::OnLoadCloudFileSuccess(const CBackendEvent_SaveLoadCloudFi
     if (!event.m_IsLoad) return;
     CEventManager::RemoveListener(this, &BackendSaveData::OnLoadCloudFileSuccess);
     if (event.m_IsSuccess) return CloudLoadSuccess();
-    // After a failed transfer the next login must try again, or the comparison never runs and nothing is saved.
-    if (!event.m_NoSaveFileOnServer) CPlayerData::m_CanCloudLoad = true;
+    if (event.m_NoSaveFileOnServer) return;
+    // The comparison has to run before anything is saved, so a failed transfer is tried again.
+    CPlayerData::m_CanCloudLoad = true;
+    m_CloudLoadRetry.Failed();
 }
 
 void BackendSaveData::CloudLoadSuccess() {
+    m_CloudLoadRetry.Succeeded();
     Instance()->LoadCloudDataComplete();
     CPlayerData::m_CanCloudLoad = true;
 }

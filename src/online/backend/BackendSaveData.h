@@ -9,6 +9,7 @@
 
 #include "core/events/CSingleton.h"
 #include "engine/scene/Reply.h"
+#include "online/backend/RetryPause.h"
 
 namespace mg {
 
@@ -20,6 +21,8 @@ public:
     static void ForgetLogin();
     static void UpdateTimePassed(int timePassed);
     static void CloudLoadSuccess();
+    // Loads the cloud copy again once the pause after a failed load is over.
+    static void ResendCloudLoad(float delta);
 
     static void SaveCloudData();
     static void SaveOtherGameData();
@@ -33,6 +36,8 @@ public:
     static bool StartForceLoadGame();
 
     static bool PlayerLoginIsValid();
+    // The server has measured this absence, so a pause that ends now is not in its figure.
+    static bool HasMeasuredTimeAway() { return m_LoadServerTimeComplete; }
     static bool IsNotNullString(std::string_view text) { return !text.empty(); }
     // Everything of these kinds travels inside the save file.
     static void SaveTutorialData() {}
@@ -58,6 +63,7 @@ private:
     static inline bool m_PlayerHasLoggedIn = false;
     static inline bool m_LoadServerTimeComplete = false;
     static inline bool m_LoadServerTimeEvaluated = false;
+    static inline RetryPause m_CloudLoadRetry;
 
     RoutineHandle m_FailSafeForceSyncCoroutine;
     bool m_ForceSyncSuccess = false;

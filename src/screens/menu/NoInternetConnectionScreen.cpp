@@ -35,9 +35,10 @@ void NoInternetConnectionScreen::ShowConnectionErrorAndResetGame() {
     OstrelAnalytic::NoInternetScreenShown();
     const bool givesUp = GameInstance::m_NoInternetResetCount >= GameInstance::m_NoInternetResetCountLimit;
     m_ScreenGroup->SetActive(GameInstance::m_NoInternetResetCount > 0 && !givesUp);
+    // Given up, the game stays offline until a reconnect: on a phone every failed login reports the connection lost,
+    // and each restart logs in again, so starting over here would restart the game for as long as the outage lasts.
     if (givesUp) {
         GameInstance::m_IsOnline = false;
-        GameInstance::m_NoInternetResetCount = 1;
     } else if (!m_CurrentCoroutine.IsRunning()) {
         m_CurrentCoroutine = After(kRestartDelay, RestartForConnection);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Answers a lost connection by restarting the game, silently at first. After two restarts in a row the game carries
-// on offline.
+// on offline until the connection is back; the backend login keeps trying meanwhile.
 
 #include "engine/scene/Component.h"
 

@@ -134,14 +134,5 @@ TEST_F(CloudCopy, AForcedOverwriteUploadsTheAdoptedState) {
     EXPECT_FALSE(CGameManager::m_ForceOverwriteLocalSave);
 }
 
-TEST_F(CloudCopy, AnUnreadableCopyCannotBeForcedOverTheSave) {
-    BootWith(SaveOf("me", 50, kLocalFame));
-    CGameManager::m_ForceOverwriteLocalSave = true;
-    CSaveLoad::LoadCloudFile("garbage");
-    Deliver(CBackendEvent_SaveLoadCloudFileSuccess(true, true, false));
-    EXPECT_EQ(CPlayerData::m_FamePoint, kLocalFame);
-    EXPECT_EQ(OnDisk().m_FamePoint, kLocalFame);
-}
-
 }  // namespace
 }  // namespace mg

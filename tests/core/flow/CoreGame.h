@@ -24,6 +24,7 @@ namespace mg {
 struct FakeBackend : BackendSession, CloudSave {
     std::string GetPlayerBackendID() const override { return "me"; }
     void SetGameStartTimestamp() override { ++timestamps; }
+    bool HasMeasuredTimeAway() const override { return hasMeasuredTimeAway; }
     void RestartGame() override { ++restarts; }
     void LoadAllCloudFiles() override {}
     void UploadFile(const std::string&) override {
@@ -37,6 +38,7 @@ struct FakeBackend : BackendSession, CloudSave {
     int timestamps = 0;
     int restarts = 0;
     bool isLoadComplete = false;
+    bool hasMeasuredTimeAway = false;
     std::vector<CGameData> uploads;
 };
 
