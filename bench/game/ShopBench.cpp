@@ -1,8 +1,11 @@
 // The shop under load. The targets, for the full shop: a frame steps in 0.5 ms, and in at most five times that of a
-// quarter of it; any view takes at most 150 draw calls and 150,000 triangles; 14 hours away take 50 ms, and 500 ms in
-// the worst case.
+// quarter of it; any view takes at most 150 draw calls and 150,000 triangles; drawing it keeps the process under
+// 150 MB; 14 hours away take 20 ms, and 50 ms in the worst case.
 
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "core/content/InventoryBase.h"
 #include "core/player/CPlayerData.h"
@@ -126,6 +129,46 @@ void MakeAwayShop(bool isWorstCase) {
     CPlayerData::m_AutoRestockEnabledList.assign(CPlayerData::m_AutoRestockEnabledList.size(), true);
     Random::Seed(kAwaySeed);
 }
+
+struct Memory {
+    double resident = 0, peak = 0;
+};
+
+// In MB, from the kernel's own account of the process.
+Memory MemoryOfProcess() {
+    Memory memory;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        double kilobytes = 0;
+        fields >> name >> kilobytes;
+        if (name == "VmRSS:") memory.resident = kilobytes / 1024;
+        if (name == "VmHWM:") memory.peak = kilobytes / 1024;
+    }
+    return memory;
+}
+
+// Ten seconds of trade in the full shop, drawn at 30 frames a second in a phone's shape, and then in a tablet's.
+void ShopMemoryWhileDrawing(benchmark::State& state) {
+    drive::Driver& driver = OpenShop(ShopSize::Full);
+    const Trade trade(kFullCrowd);
+    const double withoutDrawing = MemoryOfProcess().resident;
+    for (auto _ : state) {
+        for (const Int2 size : {Int2(540, 960), Int2(720, 960)}) {
+            for (int frame = 0; frame < 10 * 30; ++frame) {
+                driver.Frame();
+                if (Time::FrameCount() % drive::Driver::kFramesPerSecond == 0) trade.TopUp();
+                if (frame % 2 == 1) Renderer::Capture(size.x, size.y);
+            }
+        }
+    }
+    const Memory memory = MemoryOfProcess();
+    state.counters["withoutDrawingMB"] = withoutDrawing;
+    state.counters["residentMB"] = memory.resident;
+    state.counters["peakMB"] = memory.peak;
+}
+BENCHMARK(ShopMemoryWhileDrawing)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Everything is automatic, and storage holds what the vehicles bring in such an absence. Each time on a shop opened
 // afresh, with the same draws, so that every iteration works out the same absence.
