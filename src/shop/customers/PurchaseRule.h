@@ -3,14 +3,24 @@
 // How much of an item a customer takes: the same rule in the live shop and during time away. Inline, since time away
 // applies it millions of times.
 
+#include <array>
+
 #include "core/content/CustomerProfile.h"
 
 namespace mg {
 
 namespace purchase {
 
+// The same quotients as the division, which time away would otherwise carry out twice for each purchase.
+constexpr auto kSharesLeft = [] {
+    std::array<float, 101> shares{};
+    for (int percent = 0; percent <= 100; ++percent) shares[percent] = static_cast<float>(100 - percent) / 100;
+    return shares;
+}();
+
 inline BigNumberValue RestOf(BigNumberValue amount, int percent) {
-    amount.MultiplyValue(static_cast<float>(100 - percent) / 100);
+    const bool isListed = percent >= 0 && percent <= 100;
+    amount.MultiplyValue(isListed ? kSharesLeft[percent] : static_cast<float>(100 - percent) / 100);
     return amount;
 }
 
