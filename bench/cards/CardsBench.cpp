@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Bitmap.h"
+#include "runner/Instructions.h"
 #include "support/TempFolder.h"
 
 namespace mg {
@@ -62,7 +63,7 @@ void LeafThroughTheWholeAlbum(benchmark::State& state) {
     }
     const double before = ResidentMegabytes();
     screen.OpenScreen();
-    for (auto _ : state) {
+    for (auto _ : bench::Counted(state)) {
         for (const auto expansion : expansions) {
             screen.OnPressSwitchSortingMethod(ECollectionSortingType::Amount);
             for (int shown = 0; shown < album::CollectedCount(expansion); shown += album::kPageSize) {
@@ -89,7 +90,7 @@ void DrawGridOf40Cards(benchmark::State& state) {
     }
     game.Wait(0.1f);
     Renderer::Capture();
-    for (auto _ : state) benchmark::DoNotOptimize(Renderer::Capture());
+    for (auto _ : bench::Counted(state)) benchmark::DoNotOptimize(Renderer::Capture());
     state.counters["drawCalls"] = Renderer::Stats().drawCalls;
     layer.Destroy();
     game.Frame();

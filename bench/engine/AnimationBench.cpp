@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
+#include "runner/Instructions.h"
 
 namespace mg {
 namespace {
@@ -16,7 +17,7 @@ void FrameOf120Walkers(benchmark::State& state) {
         for (const char* limb : limbs) walker.AddChild(limb);
         walker.Add<Animator>().State(walk);
     }
-    for (auto _ : state) Engine::Step(1 / 60.f);
+    for (auto _ : bench::Counted(state)) Engine::Step(1 / 60.f);
     Scene::Clear();
 }
 BENCHMARK(FrameOf120Walkers)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "runner/Instructions.h"
 
 namespace mg {
 namespace {
@@ -19,7 +20,7 @@ constexpr Int2 kPictureSize{540, 960};
 // Times whole pictures of the scene, read back, and then clears it.
 void TimePictures(benchmark::State& state) {
     Renderer::Capture(kPictureSize.x, kPictureSize.y);
-    for (auto _ : state) benchmark::DoNotOptimize(Renderer::Capture());
+    for (auto _ : bench::Counted(state)) benchmark::DoNotOptimize(Renderer::Capture());
     state.counters["drawCalls"] = Renderer::Stats().drawCalls;
     state.counters["triangles"] = Renderer::Stats().triangles;
     Scene::Clear();

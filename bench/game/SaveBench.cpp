@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/player/SaveFormat.h"
+#include "runner/Instructions.h"
 
 namespace mg {
 namespace {
@@ -31,13 +32,13 @@ CGameData LargeSave() {
 
 void SaveEncode200Objects(benchmark::State& state) {
     const CGameData save = LargeSave();
-    for (auto _ : state) benchmark::DoNotOptimize(EncodeSave(save));
+    for (auto _ : bench::Counted(state)) benchmark::DoNotOptimize(EncodeSave(save));
 }
 BENCHMARK(SaveEncode200Objects)->Unit(benchmark::kMillisecond);
 
 void SaveDecode200Objects(benchmark::State& state) {
     const std::string bytes = EncodeSave(LargeSave());
-    for (auto _ : state) benchmark::DoNotOptimize(DecodeSave(bytes).value());
+    for (auto _ : bench::Counted(state)) benchmark::DoNotOptimize(DecodeSave(bytes).value());
 }
 BENCHMARK(SaveDecode200Objects)->Unit(benchmark::kMillisecond);
 

@@ -1,15 +1,21 @@
 // The shop under load. The targets, for the full shop: a frame steps in 0.5 ms, and in at most five times that of a
-// quarter of it; any view takes at most 150 draw calls and 150,000 triangles; 14 hours away take 50 ms, and 500 ms in
-// the worst case.
+// quarter of it; any view takes at most 150 draw calls and 150,000 triangles; drawing it keeps the process under
+// 150 MB; 14 hours away take 20 ms, and 50 ms in the worst case.
 
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "core/content/InventoryBase.h"
 #include "core/player/CPlayerData.h"
 #include "drive/Driver.h"
+#include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Bitmap.h"
 #include "harness/PreparedShop.h"
+#include "runner/EachAlone.h"
+#include "runner/Instructions.h"
 #include "shop/camera/GameCameraMovement.h"
 #include "shop/customers/CustomerManager.h"
 #include "shop/offline/OfflineReportScreen.h"
@@ -20,8 +26,9 @@ namespace {
 
 constexpr int kFullCrowd = 120;
 constexpr int kFourteenHours = 14 * 3600;
+constexpr std::uint64_t kAwaySeed = 14;
 
-// A process can run one game, so all share it.
+// A process can run one game, so the iterations of a benchmark share it.
 std::optional<drive::Driver> sharedGame;
 
 drive::Driver& OpenShop(
@@ -68,7 +75,7 @@ void ShopFrame(benchmark::State& state, ShopSize size, int crowd) {
     drive::Driver& driver = OpenShop(size);
     const Trade trade(crowd);
     trade.WarmUp(driver);
-    for (auto _ : state) {
+    for (auto _ : bench::Counted(state)) {
         driver.Frame();
         if (Time::FrameCount() % drive::Driver::kFramesPerSecond == 0) trade.TopUp();
     }
@@ -108,8 +115,7 @@ void ShopWorstView(benchmark::State& state) {
 }
 BENCHMARK(ShopWorstView)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Everything is automatic, and storage holds what the vehicles bring in such an absence.
-void FourteenHoursAway(benchmark::State& state, bool isWorstCase) {
+void MakeAwayShop(bool isWorstCase) {
     OpenShop(ShopSize::Full, [isWorstCase] {
         for (std::size_t i = 0; isWorstCase && i < CPlayerData::m_PlacedObjectDataList.size(); ++i) {
             constexpr auto kBooster = EPlacedObjectIndex::TapBooster;
@@ -121,18 +127,69 @@ void FourteenHoursAway(benchmark::State& state, bool isWorstCase) {
     if (isWorstCase) CustomerManager::Instance()->StartBoostCustomerCount(15);
     CPlayerData::m_AutoRefillEnabled = true;
     CPlayerData::m_AutoRestockEnabledList.assign(CPlayerData::m_AutoRestockEnabledList.size(), true);
-    auto& screen = *Scene::FindFirst<OfflineReportScreen>();
-    const auto shelves = CPlayerData::m_ShelfInventoryDataList;
-    screen.EvaluateOfflineTimePassed(kFourteenHours);
-    const int stockPerItem = ToInt(Total(screen.GetReport().restocked) / kItemTypeCount);
+    Random::Seed(kAwaySeed);
+}
 
+struct Memory {
+    double resident = 0, peak = 0;
+};
+
+// In MB, from the kernel's own account of the process.
+Memory MemoryOfProcess() {
+    Memory memory;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        double kilobytes = 0;
+        fields >> name >> kilobytes;
+        if (name == "VmRSS:") memory.resident = kilobytes / 1024;
+        if (name == "VmHWM:") memory.peak = kilobytes / 1024;
+    }
+    return memory;
+}
+
+// Ten seconds of trade in the full shop, drawn at 30 frames a second in a phone's shape, and then in a tablet's.
+void ShopMemoryWhileDrawing(benchmark::State& state) {
+    drive::Driver& driver = OpenShop(ShopSize::Full);
+    const Trade trade(kFullCrowd);
+    const double withoutDrawing = MemoryOfProcess().resident;
     for (auto _ : state) {
-        CPlayerData::m_ShelfInventoryDataList = shelves;
+        for (const Int2 size : {Int2(540, 960), Int2(720, 960)}) {
+            for (int frame = 0; frame < 10 * 30; ++frame) {
+                driver.Frame();
+                if (Time::FrameCount() % drive::Driver::kFramesPerSecond == 0) trade.TopUp();
+                if (frame % 2 == 1) Renderer::Capture(size.x, size.y);
+            }
+        }
+    }
+    const Memory memory = MemoryOfProcess();
+    state.counters["withoutDrawingMB"] = withoutDrawing;
+    state.counters["residentMB"] = memory.resident;
+    state.counters["peakMB"] = memory.peak;
+}
+BENCHMARK(ShopMemoryWhileDrawing)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Everything is automatic, and storage holds what the vehicles bring in such an absence. Each time on a shop opened
+// afresh, with the same draws, so that every iteration works out the same absence.
+void FourteenHoursAway(benchmark::State& state, bool isWorstCase) {
+    MakeAwayShop(isWorstCase);
+    Scene::FindFirst<OfflineReportScreen>()->EvaluateOfflineTimePassed(kFourteenHours);
+    const int stockPerItem =
+        ToInt(Total(Scene::FindFirst<OfflineReportScreen>()->GetReport().restocked) / kItemTypeCount);
+
+    bench::Counted loop(state);
+    for (auto _ : loop) {
+        loop.Pause();
+        MakeAwayShop(isWorstCase);
         std::fill_n(CPlayerData::m_StockCountList.begin(), kItemTypeCount, stockPerItem);
+        auto& screen = *Scene::FindFirst<OfflineReportScreen>();
+        loop.Resume();
         screen.EvaluateOfflineTimePassed(kFourteenHours);
     }
-    state.counters["customers"] = screen.GetReport().customerCount;
-    state.counters["sold"] = static_cast<double>(Total(screen.GetReport().sales.sold));
+    const OfflineReport& report = Scene::FindFirst<OfflineReportScreen>()->GetReport();
+    state.counters["customers"] = report.customerCount;
+    state.counters["sold"] = static_cast<double>(Total(report.sales.sold));
     state.counters["stock"] = stockPerItem * kItemTypeCount;
 }
 BENCHMARK_CAPTURE(FourteenHoursAway, Usual, false)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -142,9 +199,6 @@ BENCHMARK_CAPTURE(FourteenHoursAway, Worst, true)->Iterations(3)->Unit(benchmark
 }  // namespace mg
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
     // The game saves as it quits, which must happen while the statics that it uses still live.
-    mg::sharedGame.reset();
+    return mg::bench::RunEachAlone(argc, argv, [] { mg::sharedGame.reset(); });
 }

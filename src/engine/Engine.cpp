@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/PictureDecoder.h"
 #include "engine/ui/UIPointer.h"
 
 namespace mg {
@@ -32,6 +33,8 @@ void Engine::Step(float deltaSeconds) {
     Time::BeginFrame(deltaSeconds);
     Input::BeginFrame();
     UIPointer::Step();
+    // Before the answers that may ask for pictures, so that each comes a frame after it was asked for at the soonest.
+    PictureDecoder::Poll();
     Http::Poll();
     Device::PollInstalled();
     Scene::Step();
@@ -59,6 +62,7 @@ void Engine::Shutdown() {
     Scene::NotifyQuit();
     FinishRequests();
     Http::Shutdown();
+    PictureDecoder::Shutdown();
     Scene::Clear();
     Audio::Close();
 }

@@ -9,6 +9,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Bitmap.h"
+#include "engine/storage/PictureDecoder.h"
 
 namespace mg::drive {
 namespace {
@@ -48,6 +49,7 @@ bool Driver::HasQuit() const { return Engine::IsQuitRequested(); }
 void Driver::Frame() {
     if (HasQuit()) return;
     Http::WaitUntilIdle();
+    PictureDecoder::WaitUntilIdle();
     m_Clock = AddSeconds(m_Clock, 1.0 / kFramesPerSecond);
     Engine::Step(kFrameSeconds);
 }
@@ -78,6 +80,7 @@ void Driver::Ready() {
 void Driver::Away(double seconds) {
     Engine::SetPaused(true);
     Http::WaitUntilIdle();
+    PictureDecoder::WaitUntilIdle();
     m_Clock = AddSeconds(m_Clock, seconds);
     Engine::SetPaused(false);
     Frame();

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/PictureDecoder.h"
 #include "online/client/BackendClient.h"
 
 namespace mg {
@@ -24,7 +25,6 @@ bool IsOnSale(ECardExpansionType expansion) {
 }
 
 std::string FailureText(const HttpResponse& response) {
-    if (response.IsSuccess()) return "the answer is no picture";
     return response.error.empty() ? fmt::format("HTTP status {}", response.status) : response.error;
 }
 
@@ -49,48 +49,44 @@ const Sprite* LoadStreamTexture::LoadingSprite() { return Sprites::Get("cards/lo
 const Sprite* LoadStreamTexture::Find(const std::string& key) {
     if (const auto loaded = m_LoadedSpriteDict.find(key); loaded != m_LoadedSpriteDict.end()) return loaded->second;
     if (m_CurrentLoadingFileNameList.contains(key)) return nullptr;
-    if (const Sprite* sprite = LoadPNG(key)) return m_LoadedSpriteDict[key] = sprite;
-    LoadTextureFromWeb(key);
+    m_CurrentLoadingFileNameList.insert(key);
+    PictureDecoder::Read(DiskCopy(key), {this, [this, key](PictureDecoder::Decoded& copy) {
+                                             if (copy.bytes.empty()) return LoadTextureFromWeb(key);
+                                             if (copy.picture) return Keep(key, copy);
+                                             Log::Warning("Dropping the damaged copy of the card picture {}", key);
+                                             Files::Remove(DiskCopy(key));
+                                             LoadTextureFromWeb(key);
+                                         }});
     return nullptr;
 }
 
-const Sprite* LoadStreamTexture::LoadPNG(const std::string& key) {
-    auto png = Files::Read(DiskCopy(key));
-    if (!png) return nullptr;
-    const Sprite* sprite = Sprites::FromPng(key, std::move(*png));
-    if (!sprite) {
-        Log::Warning("Dropping the damaged copy of the card picture {}", key);
-        Files::Remove(DiskCopy(key));
-    }
-    return sprite;
+void LoadStreamTexture::Keep(const std::string& key, PictureDecoder::Decoded& decoded) {
+    // The sprite keeps the bytes, which it decodes again only to draw.
+    const Int2 size{decoded.picture->width, decoded.picture->height};
+    m_LoadedSpriteDict[key] = Sprites::FromDecodedPng(key, std::move(decoded.bytes), size);
+    Finish(key, true);
 }
 
-void LoadStreamTexture::WriteImageOnDisk(const std::string& png, const std::string& key) {
-    // Without its copy the picture is only fetched again in the next run.
-    std::ignore = Files::ReplaceUnsynced(DiskCopy(key), png);
+void LoadStreamTexture::Finish(const std::string& key, bool isSuccess) {
+    m_CurrentLoadingFileNameList.erase(key);
+    CEventManager::QueueEvent(CEventPlayer_LoadStreamTextureCompleted(isSuccess, key));
+    if (m_IsPreloading) OnPreloadFinish();
 }
 
 void LoadStreamTexture::LoadTextureFromWeb(const std::string& key) {
-    m_CurrentLoadingFileNameList.insert(key);
     const std::string folder = m_ImageURL.empty() ? BackendClient::BaseUrl() + "/art/" : m_ImageURL;
-    const auto finish = [this, key](const HttpResponse& response) {
-        const bool isSuccess = KeepDownload(key, response);
-        m_CurrentLoadingFileNameList.erase(key);
-        CEventManager::QueueEvent(CEventPlayer_LoadStreamTextureCompleted(isSuccess, key));
-        if (m_IsPreloading) OnPreloadFinish();
+    const auto keepDownload = [this, key](PictureDecoder::Decoded& download) {
+        if (download.picture) return Keep(key, download);
+        Log::Error("Error: the answer is no picture (card picture {})", key);
+        Finish(key, false);
+    };
+    const auto finish = [this, key, keepDownload](const HttpResponse& response) {
+        // Without its copy the picture is only fetched again in the next run.
+        if (response.IsSuccess()) return PictureDecoder::Decode(response.body, {this, keepDownload}, DiskCopy(key));
+        Log::Error("Error: {} (card picture {})", FailureText(response), key);
+        Finish(key, false);
     };
     Http::Get(folder + key + ".png", {this, finish});
-}
-
-bool LoadStreamTexture::KeepDownload(const std::string& key, const HttpResponse& response) {
-    const Sprite* sprite = response.IsSuccess() ? Sprites::FromPng(key, response.body) : nullptr;
-    if (!sprite) {
-        Log::Error("Error: {} (card picture {})", FailureText(response), key);
-        return false;
-    }
-    m_LoadedSpriteDict[key] = sprite;
-    WriteImageOnDisk(response.body, key);
-    return true;
 }
 
 void LoadStreamTexture::Update() {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The cache of card pictures. It serves one from memory, else from the data folder, else downloads it and announces
-// the outcome with CEventPlayer_LoadStreamTextureCompleted. Once the backend's data has loaded, it also fetches the
-// pictures of the open expansions ahead of need, one at a time.
+// The cache of card pictures. It serves one from memory; else it reads it from the data folder, or downloads it, has it
+// decoded off the frame, and announces the outcome with CEventPlayer_LoadStreamTextureCompleted. Once the backend's
+// data has loaded, it also fetches the pictures of the open expansions ahead of need, one at a time.
 
 #include <set>
 #include <string>
@@ -11,12 +11,12 @@
 
 #include "core/content/CardEnums.h"
 #include "core/events/CSingleton.h"
+#include "engine/storage/PictureDecoder.h"
 
 namespace mg {
 
 class Sprite;
 struct CBackendEvent_FinishBackendDataLoading;
-struct HttpResponse;
 
 class LoadStreamTexture final : public CSingleton<LoadStreamTexture> {
 public:
@@ -34,11 +34,10 @@ private:
     void Update() override;
     void OnFinishBackendDataLoading(const CBackendEvent_FinishBackendDataLoading&) { m_IsPreloading = true; }
 
-    static const Sprite* LoadPNG(const std::string& key);
-    static void WriteImageOnDisk(const std::string& png, const std::string& key);
     const Sprite* Find(const std::string& key);
+    void Keep(const std::string& key, PictureDecoder::Decoded& decoded);
+    void Finish(const std::string& key, bool isSuccess);
     void LoadTextureFromWeb(const std::string& key);
-    bool KeepDownload(const std::string& key, const HttpResponse& response);
     void StepPreload();
     void OnPreloadFinish();
 

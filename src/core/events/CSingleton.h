@@ -27,6 +27,8 @@ public:
     static bool IsQuitting() { return isQuitting; }
 
 protected:
+    CSingleton() { made.emplace_back(this); }
+
     // For the come-up step of a manager that outlives scene loads. The first copy is kept and gets true; a later one
     // destroys its node and takes no further step.
     bool KeepFirstInstance() {
@@ -44,6 +46,10 @@ protected:
 
 private:
     static T* FindOrCreate() {
+        // Every copy is listed as it is made, so the usual lone one is found without a search through the whole scene,
+        // which would hold up the frame that first asks after a scene load.
+        std::erase_if(made, [](const Handle<CSingleton>& copy) { return !copy; });
+        if (made.size() == 1) return static_cast<T*>(made.front().Get());
         const std::vector<T*> found = Scene::FindAll<T>();
         if (found.size() > 1) Log::Warning("[Singleton] More than 1 {} in the game", TypeName(typeid(T)));
         if (!found.empty()) return found.front();
@@ -54,6 +60,7 @@ private:
 
     static inline Handle<T> instance;
     static inline Handle<T> m_Instance;
+    static inline std::vector<Handle<CSingleton>> made;
     // Recursive, because a manager made by the lookup may look itself up as it comes up.
     static inline std::recursive_mutex padlock;
     static inline bool isQuitting = false;

@@ -3,7 +3,11 @@
 // An amount of coins: a 32-bit float mantissa times a power of 1000. In normal form the mantissa is from 1 to below
 // 1000 above `None`, and a whole number at `None`. Operations change the value that they are called on.
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/Enum.h"
+#include "engine/base/Random.h"
 
 namespace mg {
 
@@ -44,5 +48,120 @@ struct BigNumberValue {
 
     bool operator==(const BigNumberValue&) const = default;
 };
+
+// The operations are defined here, since time away runs them millions of times. The amounts stay in registers: what
+// is handed out of line goes as plain numbers, never as the whole of an amount in memory.
+namespace money {
+
+constexpr float kStep = 1000;
+// Floats from this size on have no fraction, so adding it to a smaller one rounds that, halves to even.
+constexpr float kWhole = 1 << 23;
+
+float RoundAnyPlain(float value);
+int ToIntFromAnyNotation(ENumberNotation notation, float value);
+
+inline void StepUp(BigNumberValue& amount) {
+    amount.value /= kStep;
+    amount.notation = static_cast<ENumberNotation>(Ordinal(amount.notation) + 1);
+}
+
+inline void StepDown(BigNumberValue& amount) {
+    amount.value *= kStep;
+    amount.notation = static_cast<ENumberNotation>(Ordinal(amount.notation) - 1);
+}
+
+inline void Align(BigNumberValue& a, BigNumberValue& b) {
+    while (a.notation < b.notation) StepUp(a);
+    while (b.notation < a.notation) StepUp(b);
+}
+
+inline void CarryUp(BigNumberValue& amount) {
+    while (amount.value >= kStep && amount.notation < ENumberNotation::Qz) StepUp(amount);
+    // A finite mantissa can still be saved, compared and spent.
+    amount.value = std::min(amount.value, std::numeric_limits<float>::max());
+}
+
+inline void RoundIfPlain(BigNumberValue& amount) {
+    if (amount.notation != ENumberNotation::None) return;
+    const float value = amount.value;
+    amount.value = value >= 0 && value < kWhole ? value + kWhole - kWhole : RoundAnyPlain(value);
+}
+
+inline void CarryDown(BigNumberValue& amount) {
+    while (amount.value < 1 && amount.notation > ENumberNotation::None) StepDown(amount);
+    RoundIfPlain(amount);
+}
+
+}  // namespace money
+
+inline BigNumberValue BigNumberValue::FromFloat(float amount) {
+    BigNumberValue result{.value = amount};
+    money::CarryUp(result);
+    money::RoundIfPlain(result);
+    return result;
+}
+
+inline void BigNumberValue::AddValue(BigNumberValue other) {
+    money::Align(*this, other);
+    value += other.value;
+    money::CarryUp(*this);
+    money::RoundIfPlain(*this);
+}
+
+inline void BigNumberValue::ReduceValue(BigNumberValue other) {
+    if (other.notation > notation) return SetToZero();
+    money::Align(*this, other);
+    value -= other.value;
+    money::CarryDown(*this);
+}
+
+inline void BigNumberValue::MultiplyValue(float factor) {
+    value *= factor;
+    money::CarryUp(*this);
+    money::CarryDown(*this);
+}
+
+inline void BigNumberValue::MultiplyValue(BigNumberValue other) {
+    notation = static_cast<ENumberNotation>(Ordinal(notation) + Ordinal(other.notation));
+    while (notation > ENumberNotation::Qz) money::StepDown(*this);
+    MultiplyValue(other.value);
+}
+
+inline void BigNumberValue::DivideValue(float divisor) {
+    if (divisor == 0) return;
+    value /= divisor;
+    money::CarryDown(*this);
+}
+
+inline void BigNumberValue::DivideValue(BigNumberValue other) {
+    money::Align(*this, other);
+    *this = {.value = other.value == 0 ? 0 : value / other.value};
+}
+
+inline float BigNumberValue::DivideValuePercentage(BigNumberValue other) {
+    DivideValue(other);
+    return value;
+}
+
+inline void BigNumberValue::RandomRange(BigNumberValue low, BigNumberValue high) {
+    money::Align(low, high);
+    *this = {low.notation, Random::Range(low.value, high.value)};
+    money::CarryDown(*this);
+}
+
+inline int BigNumberValue::ToInt() const {
+    // Below the largest int, dropping the fraction of a plain amount is rounding it down.
+    constexpr float kBeyondInt = 2147483648.f;
+    if (notation == ENumberNotation::None && value >= 0 && value < kBeyondInt) return static_cast<int>(value);
+    return money::ToIntFromAnyNotation(notation, value);
+}
+
+inline bool BigNumberValue::IsMoreThanOrEqual(BigNumberValue other) const {
+    return notation == other.notation ? value >= other.value : notation > other.notation;
+}
+
+inline bool BigNumberValue::IsMoreThan(BigNumberValue other) const {
+    return notation == other.notation ? value > other.value : notation > other.notation;
+}
 
 }  // namespace mg

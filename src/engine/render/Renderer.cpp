@@ -95,13 +95,19 @@ private:
         });
     }
 
-    // When the sprites do not fit, it paints again into an empty atlas, and then with ever smaller pictures.
+    // When the sprites do not fit, it paints again into a larger atlas, into an empty one, and then with ever smaller
+    // pictures.
     void Paint(const std::function<void(Painter&)>& paint) {
         for (float detail = 1;; detail /= 2) {
             m_QuadList.Clear();
             Painter painter(m_QuadList, m_Sprites, m_Glyphs, m_Size);
             paint(painter);
-            if (!m_Sprites.HasOverflowed() || detail < kLeastSpriteDetail) break;
+            if (!m_Sprites.HasOverflowed()) break;
+            if (m_Sprites.Grow()) {
+                detail *= 2;
+                continue;
+            }
+            if (detail < kLeastSpriteDetail) break;
             m_Sprites.Clear(detail);
         }
         m_Quads.Upload(m_Sprites);

@@ -60,4 +60,8 @@ const Sprite* Sprites::FromPng(std::string_view name, std::string bytes) {
     return source->Size() == Vec2(0) ? nullptr : TheRegistry().Add(name, std::move(source));
 }
 
+const Sprite* Sprites::FromDecodedPng(std::string_view name, std::string bytes, Int2 size) {
+    return TheRegistry().Add(name, SpriteSource::ForDecodedPng(std::move(bytes), size));
+}
+
 }  // namespace mg

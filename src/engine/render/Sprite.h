@@ -46,6 +46,8 @@ const Sprite* Get(std::string_view name);
 bool Exists(std::string_view name);
 // Makes a sprite from the bytes of a PNG file; Get then finds it by this name. Null when the bytes are no picture.
 const Sprite* FromPng(std::string_view name, std::string bytes);
+// The same for bytes that were decoded already, off the frame, to this size: nothing is decoded until it is drawn.
+const Sprite* FromDecodedPng(std::string_view name, std::string bytes, Int2 size);
 
 }  // namespace Sprites
 }  // namespace mg

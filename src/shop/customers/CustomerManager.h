@@ -19,6 +19,22 @@ class Customer;
 struct CBackendEvent_FinishBackendDataLoading;
 struct CEventPlayer_OnShopRoomUnlocked;
 
+// Draws customers as GenerateRandomCustomerProfile does, without copying a profile for each, from what stands when it
+// is made: the content's rows, the boosters and the tutorial. Time away draws all of its customers from one.
+class CustomerDraw {
+public:
+    CustomerDraw();
+    // The content's row of the customer's kind; the budget goes into `maxMoney`.
+    const CustomerProfile& Next(BigNumberValue& maxMoney) const;
+
+private:
+    const std::vector<CustomerProfile>* m_Rows;
+    // In hundredths of a percent, for each row.
+    std::vector<int> m_Chances;
+    BigNumberValue m_SpendBonus;
+    bool m_HasAllowance;
+};
+
 class CustomerManager : public CSingleton<CustomerManager>, public CustomerTimeAway {
 public:
     void Init();

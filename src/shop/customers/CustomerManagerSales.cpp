@@ -15,24 +15,37 @@ namespace {
 
 constexpr BigNumberValue kTutorialAllowance{ENumberNotation::K, 100};
 constexpr int kGlobalPointsPerCard = 100;
-
-const CustomerProfile& DrawProfileRow() {
-    constexpr int kStepsPerPercent = 100;
-    const std::vector<CustomerProfile>& rows = GameContent::Get().stock.m_CustomerDataList;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        if (Random::Range(0, 100 * kStepsPerPercent) <= RoundToInt(row->appearRate * kStepsPerPercent)) return *row;
-    }
-    return rows.front();
-}
+constexpr int kStepsPerPercent = 100;
 
 }  // namespace
 
+CustomerDraw::CustomerDraw()
+    : m_Rows(&GameContent::Get().stock.m_CustomerDataList),
+      m_SpendBonus(BigNumberValue::FromFloat(
+          PlaceObjectManager::GetGlobalBoosterPower(EBoosterEffect::IncreaseCustomerSpendLimit))),
+      m_HasAllowance(!CPlayerData::m_HasFinishedTutorial) {
+    for (const CustomerProfile& row : *m_Rows) m_Chances.push_back(RoundToInt(row.appearRate * kStepsPerPercent));
+}
+
+const CustomerProfile& CustomerDraw::Next(BigNumberValue& maxMoney) const {
+    // Rows are tried from the last to the first, and the first takes what is left.
+    const CustomerProfile* row = &m_Rows->front();
+    for (std::size_t i = m_Rows->size(); i-- > 0;) {
+        if (Random::Range(0, 100 * kStepsPerPercent) <= m_Chances[i]) {
+            row = &(*m_Rows)[i];
+            break;
+        }
+    }
+    maxMoney.RandomRange(row->maxMoneyRangeMin, row->maxMoneyRangeMax);
+    maxMoney.AddValue(m_SpendBonus);
+    if (m_HasAllowance) maxMoney.AddValue(kTutorialAllowance);
+    return *row;
+}
+
 CustomerProfile CustomerManager::GenerateRandomCustomerProfile() {
-    CustomerProfile profile = DrawProfileRow();
-    profile.maxMoney.RandomRange(profile.maxMoneyRangeMin, profile.maxMoneyRangeMax);
-    profile.maxMoney.AddValue(BigNumberValue::FromFloat(
-        PlaceObjectManager::GetGlobalBoosterPower(EBoosterEffect::IncreaseCustomerSpendLimit)));
-    if (!CPlayerData::m_HasFinishedTutorial) profile.maxMoney.AddValue(kTutorialAllowance);
+    BigNumberValue maxMoney;
+    CustomerProfile profile = CustomerDraw().Next(maxMoney);
+    profile.maxMoney = maxMoney;
     return profile;
 }
 

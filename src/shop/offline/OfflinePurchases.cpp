@@ -1,6 +1,8 @@
 // The customers' part of time away.
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 
 #include "core/content/InventoryBase.h"
 #include "core/player/CPlayerData.h"
@@ -14,12 +16,14 @@
 namespace mg {
 namespace {
 
-// Prices do not change meanwhile, and no new item type comes onto a shelf, so they are looked up once.
+// Prices do not change meanwhile, and no new item type comes onto a shelf, so they are looked up once. Lines only go,
+// so what the first lines cost bounds what the remaining ones cost, both ways.
 struct StockedShelf {
     int index;
     const std::vector<ShelfStockItem>* lines;
     ByItemType<BigNumberValue> prices{};
     BigNumberValue dearest{};
+    BigNumberValue cheapest{};
 };
 
 std::vector<StockedShelf> ReachableShelves() {
@@ -31,22 +35,48 @@ std::vector<StockedShelf> ReachableShelves() {
             const BigNumberValue price = InventoryBase::GetItemPrice(line.itemType, index);
             shelf.prices.at(Ordinal(line.itemType)) = price;
             if (price.IsMoreThan(shelf.dearest)) shelf.dearest = price;
+            if (&line == &shelf.lines->front() || shelf.cheapest.IsMoreThan(price)) shelf.cheapest = price;
         }
     }
     return shelves;
 }
 
+// A kind of customer as its row of the content gives it, with what depends on the kind alone worked out once. Its
+// profile carries the budget of the customer who is shopping.
+struct Kind {
+    explicit Kind(const CustomerProfile& row) : row(&row), customer(row) {
+        for (const EItemType itemType : row.ignoreItemList) ignores.at(Ordinal(itemType)) = true;
+    }
+
+    const CustomerProfile* row;
+    CustomerProfile customer;
+    ByItemType<bool> ignores{};
+    ByItemType<std::optional<ItemLimitRange>> limits{};
+};
+
 class Till {
 public:
-    void Serve(CustomerProfile& customer, const StockedShelf& shelf) {
-        const ShelfStockItem* line = Choose(customer, shelf);
+    Kind& Welcome() {
+        BigNumberValue maxMoney;
+        const CustomerProfile& row = m_Draw.Next(maxMoney);
+        auto kind = std::ranges::find(m_Kinds, &row, &Kind::row);
+        Kind& welcomed = kind != m_Kinds.end() ? *kind : m_Kinds.emplace_back(row);
+        welcomed.customer.maxMoney = maxMoney;
+        return welcomed;
+    }
+
+    void Serve(Kind& kind, const StockedShelf& shelf) {
+        CustomerProfile& customer = kind.customer;
+        const ShelfStockItem* line = Choose(kind, shelf);
         if (!line) return;
         const EItemType itemType = line->itemType;
         BigNumberValue cost = shelf.prices[Ordinal(itemType)];
 
         BigNumberValue amount = DrawWantedAmount(customer, cost, line->count);
         if (amount.IsLessThanOrEqualZero()) return;
-        const BigNumberValue limit = DrawItemLimit(customer, itemType, m_BuyLimitBonus);
+        std::optional<ItemLimitRange>& range = kind.limits[Ordinal(itemType)];
+        if (!range) range = ItemLimitOf(customer, itemType, m_BuyLimitBonus);
+        const BigNumberValue limit = DrawItemLimit(*range);
         if (amount.IsMoreThan(limit)) amount = limit;
         const int units = amount.ToInt();
         if (units == 0) return;
@@ -60,12 +90,14 @@ public:
     const OfflineSales& Sales() const { return m_Sales; }
 
 private:
-    const ShelfStockItem* Choose(const CustomerProfile& customer, const StockedShelf& shelf) {
+    const ShelfStockItem* Choose(const Kind& kind, const StockedShelf& shelf) {
         m_Choices.clear();
-        const bool isShort = shelf.dearest.IsMoreThan(customer.maxMoney);
+        const BigNumberValue maxMoney = kind.customer.maxMoney;
+        if (shelf.cheapest.IsMoreThan(maxMoney)) return nullptr;
+        const bool isShort = shelf.dearest.IsMoreThan(maxMoney);
         for (const ShelfStockItem& line : *shelf.lines) {
-            if (isShort && shelf.prices[Ordinal(line.itemType)].IsMoreThan(customer.maxMoney)) continue;
-            if (std::ranges::count(customer.ignoreItemList, line.itemType) == 0) m_Choices.push_back(&line);
+            if (isShort && shelf.prices[Ordinal(line.itemType)].IsMoreThan(maxMoney)) continue;
+            if (!kind.ignores[Ordinal(line.itemType)]) m_Choices.push_back(&line);
         }
         return m_Choices.empty() ? nullptr : m_Choices[Random::Range(0, static_cast<int>(m_Choices.size()))];
     }
@@ -90,6 +122,8 @@ private:
     const int m_BuyLimitBonus =
         RoundToInt(PlaceObjectManager::GetGlobalBoosterPower(EBoosterEffect::IncreaseCustomerBuyLimit));
     std::vector<const ShelfStockItem*> m_Choices;
+    const CustomerDraw m_Draw;
+    std::deque<Kind> m_Kinds;
     OfflineSales m_Sales;
 };
 
@@ -100,7 +134,7 @@ OfflineSales EvaluateOfflineCustomerPurchasedItem(int customerCount) {
     std::vector<StockedShelf> shelves = ReachableShelves();
     // A shelf that is empty stays so, and with the last one the work is over.
     for (int served = 0; served < customerCount && !shelves.empty(); ++served) {
-        CustomerProfile customer = CustomerManager::GenerateRandomCustomerProfile();
+        Kind& customer = till.Welcome();
         for (const StockedShelf& shelf : shelves) till.Serve(customer, shelf);
         std::erase_if(shelves, [](const StockedShelf& shelf) { return shelf.lines->empty(); });
     }

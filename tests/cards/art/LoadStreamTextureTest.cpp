@@ -1,6 +1,7 @@
 #include "cards/CardsTest.h"
 #include "cards/art/LoadStreamTexture.h"
 #include "core/ui/kit/Kit.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 
@@ -41,6 +42,43 @@ TEST_F(LoadStreamTextureTest, TheFirstLaunchFetchesTheOpenExpansionAndTheSecondN
     EXPECT_EQ(errorsOfALaunch(), 0);
     Files::Remove(shop / "Quellith_FoxA.png");
     EXPECT_EQ(errorsOfALaunch(), 1);
+}
+
+// The copy is read and decoded beside the frames: the card shows the loading picture for a frame, then the art.
+TEST_F(LoadStreamTextureTest, ACopyOnDiskComesInAFrameLater) {
+    Start({{"m_ForceFinishTutorial", true}, {"m_ExpasionTypeToPreLoadList", nlohmann::json::array()}});
+    ASSERT_TRUE(Files::Replace(DiskCopy(), *Files::Read(Paths::Art() / (kKey + ".png"))));
+    CardUI& view = *kit::Make<CardUI>(kit::Layer(Scene::Root().AddChild(), kit::UILayer::Reveal), "Card", 500.f);
+    view.SetCardUI({ECardExpansionType::Korvane, EMonsterType::Alpha});
+    const auto shown = [&view] { return view.GetNode().FindDescendant("Art")->Get<UIImage>()->m_Sprite; };
+    EXPECT_EQ(shown(), LoadStreamTexture::LoadingSprite());
+    EXPECT_EQ(LoadStreamTexture::GetImage(kKey), nullptr);
+
+    Play("wait 0.05");
+    const Sprite* art = LoadStreamTexture::GetImage(kKey);
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(shown(), art);
+    EXPECT_EQ(art->Size(), Vec2(256));
+}
+
+// The pictures arrive while the shop plays on, and the same seed and input still give the same game.
+TEST_F(LoadStreamTextureTest, RunsRepeatWhilePicturesComeIn) {
+    OpenShop(ShopSize::Middling);
+    Play("away 1");
+    m_Driver.reset();
+    const auto launch = [&] {
+        const TempFolder shop;
+        std::filesystem::copy(m_Folder.Path(), shop.Path(), std::filesystem::copy_options::recursive);
+        const LaunchResult run = LaunchDrive(shop.Path(), "ready\nwait 6\nstate\nstats", "--seed 9");
+        EXPECT_EQ(run.status, 0) << run.log;
+        return std::pair(run.answers, CountCopies(shop, "Quellith_"));
+    };
+    const auto [first, firstCopies] = launch();
+    const auto [second, secondCopies] = launch();
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first, second);
+    EXPECT_GT(firstCopies, 50);
+    EXPECT_EQ(firstCopies, secondCopies);
 }
 
 TEST_F(LoadStreamTextureTest, AFailedDownloadLeavesTheLoadingPictureAndIsTriedAgain) {

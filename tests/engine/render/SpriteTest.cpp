@@ -18,6 +18,32 @@ TEST(Sprites, AMissingOneLogsOneErrorWhenItIsFirstNeeded) {
     EXPECT_EQ(Sprites::FromPng("download", "not a picture"), nullptr);
 }
 
+// Pictures of 256 pixels, each in a ring of one clear texel: 7 by 7 fit at the first side, 15 by 15 at the largest.
+TEST(Sprites, TheAtlasGrowsOnceWhenASetOfPicturesDoesNotFit) {
+    const std::string png = Bitmap(256, 256).EncodePng();
+    std::vector<const Sprite*> pictures;
+    for (int i = 0; i < 60; ++i) pictures.push_back(Sprites::FromPng(fmt::format("atlas/{}", i), png));
+    SpriteAtlas atlas;
+    const auto place = [&] {
+        int placed = 0;
+        while (placed < std::ssize(pictures) && atlas.Find(*pictures[placed], Vec2(256))) ++placed;
+        return placed;
+    };
+
+    EXPECT_EQ(place(), 49);
+    EXPECT_TRUE(atlas.HasOverflowed());
+    ASSERT_TRUE(atlas.Grow());
+    EXPECT_EQ(atlas.Side(), SpriteAtlas::kLargestSide);
+    EXPECT_FALSE(atlas.HasOverflowed());
+    EXPECT_EQ(place(), 60);
+    const SpriteAtlas::Region first = *atlas.Find(*pictures[0], Vec2(256));
+    EXPECT_EQ(first.texel, 1.f / 4096);
+    EXPECT_EQ(first.uv.min, Vec2(first.texel));
+    EXPECT_EQ(first.uv.max, Vec2(257 * first.texel));
+    EXPECT_FALSE(atlas.Grow());
+    EXPECT_EQ(atlas.Find(*pictures[0], Vec2(256))->uv.min, first.uv.min);
+}
+
 TEST(Sprites, ShrinkingTakesNoColourFromClearPixels) {
     const Bitmap dot = Quartered("half", {kWhite, kClear, kWhite, kClear})->Rasterize({1, 1});
     EXPECT_THAT(dot.pixels, testing::ElementsAre(255, 255, 255, 128));

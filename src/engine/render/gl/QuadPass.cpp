@@ -103,7 +103,6 @@ void main() {
 }  // namespace
 
 QuadPass::QuadPass(RenderStats& stats) : m_Stats(stats) {
-    gl::MakeTexture(kSpriteUnit, GL_RGBA8, SpriteAtlas::kSize);
     gl::MakeTexture(kGlyphUnit, GL_R8, GlyphAtlas::kSize);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     for (GLuint location = 0; location < sizeof(QuadVertex) / sizeof(Vec4); ++location) {
@@ -112,6 +111,11 @@ QuadPass::QuadPass(RenderStats& stats) : m_Stats(stats) {
 }
 
 void QuadPass::Upload(SpriteAtlas& sprites) {
+    if (sprites.Side() != m_SpriteSide) {
+        glDeleteTextures(1, &m_SpriteTexture);
+        m_SpriteSide = sprites.Side();
+        m_SpriteTexture = gl::MakeTexture(kSpriteUnit, GL_RGBA8, m_SpriteSide);
+    }
     glActiveTexture(GL_TEXTURE0 + kSpriteUnit);
     for (const auto& [corner, texels] : sprites.TakeUploads()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, texels.width, texels.height, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -25,6 +25,8 @@ private:
     GLuint ProgramFor(QuadShader shader);
 
     RenderStats& m_Stats;
+    GLuint m_SpriteTexture = 0;
+    int m_SpriteSide = 0;
     GLuint m_VertexArray = gl::MakeVertexArray();
     GLuint m_Vertices = gl::MakeBuffer();
     GLuint m_Indices = gl::MakeBuffer();

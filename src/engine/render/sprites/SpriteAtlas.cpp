@@ -44,7 +44,8 @@ std::optional<SpriteAtlas::Region> SpriteAtlas::Find(const Sprite& sprite, Vec2 
     }
     m_Uploads.push_back({*corner, ToTexels(sprite.Rasterize(size))});
     const Vec2 first = *corner + kRing;
-    return m_Regions[key] = {{first / Vec2(kSize), (first + size) / Vec2(kSize)}, size};
+    const Vec2 side(static_cast<float>(m_Side));
+    return m_Regions[key] = {{first / side, (first + size) / side}, size, 1 / side.x};
 }
 
 int SpriteAtlas::ChooseLongSide(const Sprite& sprite, Vec2 shownSize) const {
@@ -55,21 +56,31 @@ int SpriteAtlas::ChooseLongSide(const Sprite& sprite, Vec2 shownSize) const {
 }
 
 std::optional<Int2> SpriteAtlas::Reserve(Int2 size) {
-    auto shelf = std::ranges::find_if(m_Shelves, [size](const Shelf& candidate) {
+    auto shelf = std::ranges::find_if(m_Shelves, [size, side = m_Side](const Shelf& candidate) {
         const bool snug = size.y <= candidate.height && candidate.height <= size.y + size.y / 2;
-        return snug && candidate.used + size.x <= kSize;
+        return snug && candidate.used + size.x <= side;
     });
     if (shelf == m_Shelves.end()) {
         const int y = m_Shelves.empty() ? 0 : m_Shelves.back().y + m_Shelves.back().height;
-        if (y + size.y > kSize) return std::nullopt;
+        if (y + size.y > m_Side) return std::nullopt;
         shelf = m_Shelves.insert(shelf, {y, size.y, 0});
     }
     return Int2(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
 }
 
 void SpriteAtlas::Clear(float detail) {
+    const int side = m_Side;
     *this = {};
+    m_Side = side;
     m_Detail = detail;
+}
+
+bool SpriteAtlas::Grow() {
+    if (m_Side >= kLargestSide) return false;
+    const int side = m_Side * 2;
+    *this = {};
+    m_Side = side;
+    return true;
 }
 
 }  // namespace mg

@@ -1,7 +1,8 @@
 #pragma once
 
 // Places sprites in one large texture, each made at about the size at which it is shown. That keeps them crisp without
-// mipmaps, and lets any mix of them be one draw call.
+// mipmaps, and lets any mix of them be one draw call. The texture starts at a quarter of its largest size, which holds
+// what a shop shows, and grows once the sprites of a frame do not fit.
 
 #include <map>
 #include <optional>
@@ -17,12 +18,14 @@ class Sprite;
 
 class SpriteAtlas {
 public:
-    static constexpr int kSize = 4096;
+    static constexpr int kFirstSide = 2048, kLargestSide = 4096;
 
     struct Region {
         // `uv.min` belongs to the picture's bottom left. A ring of clear texels lies around it.
         Rect uv;
         Vec2 texels;
+        // The width of one texel in `uv`.
+        float texel;
     };
     struct Upload {
         Int2 corner;
@@ -35,6 +38,9 @@ public:
     bool HasOverflowed() const { return m_Overflowed; }
     // Spoils the regions found before. A `detail` below 1 makes the pictures smaller from here on.
     void Clear(float detail);
+    // Empties it at twice the side and full detail; false at the largest side, which stays as it was.
+    bool Grow();
+    int Side() const { return m_Side; }
     std::vector<Upload> TakeUploads() { return std::exchange(m_Uploads, {}); }
 
 private:
@@ -48,6 +54,7 @@ private:
     std::map<std::pair<const Sprite*, int>, Region> m_Regions;
     std::vector<Shelf> m_Shelves;
     std::vector<Upload> m_Uploads;
+    int m_Side = kFirstSide;
     float m_Detail = 1;
     bool m_Overflowed = false;
 };

@@ -72,6 +72,17 @@ private:
     std::string m_Bytes;
 };
 
+// Measured when it was decoded, so that asking its size decodes nothing.
+class DecodedPngBytes : public PngBytes {
+public:
+    DecodedPngBytes(std::string bytes, Int2 size) : PngBytes(std::move(bytes)), m_Size(size) {}
+
+    Vec2 Size() const override { return m_Size; }
+
+private:
+    Vec2 m_Size;
+};
+
 class ModelSource : public SpriteSource {
 public:
     explicit ModelSource(std::string_view model) : m_Model(model) {}
@@ -100,6 +111,10 @@ std::unique_ptr<SpriteSource> SpriteSource::ForName(std::string_view name) {
 
 std::unique_ptr<SpriteSource> SpriteSource::ForPng(std::string bytes) {
     return std::make_unique<PngBytes>(std::move(bytes));
+}
+
+std::unique_ptr<SpriteSource> SpriteSource::ForDecodedPng(std::string bytes, Int2 size) {
+    return std::make_unique<DecodedPngBytes>(std::move(bytes), size);
 }
 
 }  // namespace mg

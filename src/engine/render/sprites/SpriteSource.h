@@ -15,6 +15,8 @@ class SpriteSource {
 public:
     static std::unique_ptr<SpriteSource> ForName(std::string_view name);
     static std::unique_ptr<SpriteSource> ForPng(std::string bytes);
+    // Bytes known to be a PNG picture of this size.
+    static std::unique_ptr<SpriteSource> ForDecodedPng(std::string bytes, Int2 size);
 
     virtual ~SpriteSource() = default;
     virtual bool Exists() const = 0;

@@ -1,0 +1,3 @@
+#include "EachAlone.h"
+
+int main(int argc, char** argv) { return mg::bench::RunEachAlone(argc, argv); }

@@ -1,0 +1,180 @@
+// The game's evaluation of time away against the plain one that it replaced: from the same shop, goods and draws they
+// must sell the same, earn the same to the last bit, and leave the same save.
+
+#include <bit>
+
+#include "core/content/InventoryBase.h"
+#include "core/player/CGameData.h"
+#include "core/player/SaveFormat.h"
+#include "engine/base/Random.h"
+#include "shop/customers/TradingTest.h"
+#include "shop/offline/OfflineSimulation.h"
+#include "shop/offline/ReferencePurchases.h"
+
+namespace mg {
+namespace {
+
+using enum ENumberNotation;
+
+// Equal to the bit, so that 0 and -0, or two not-a-numbers, count as what they are.
+std::pair<ENumberNotation, std::uint32_t> Bits(BigNumberValue amount) {
+    return {amount.notation, std::bit_cast<std::uint32_t>(amount.value)};
+}
+
+struct Outcome {
+    std::vector<int> sold;
+    std::vector<std::pair<ENumberNotation, std::uint32_t>> earned;
+    std::string save;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome Record(const OfflineSales& sales) {
+    Outcome outcome{{sales.sold.begin(), sales.sold.end()}};
+    for (const BigNumberValue earned : sales.earned) outcome.earned.push_back(Bits(earned));
+    CGameData save;
+    save.CopyFromPlayerState();
+    outcome.save = EncodeSave(save);
+    return outcome;
+}
+
+// What the shop holds, drawn from a seed: lines of any goods on sale, from a single unit, which the first purchase
+// empties, to more than a shelf takes; a warehouse from empty to brimming; refilling on or off.
+void Scramble(std::uint64_t seed) {
+    Generator chance(seed);
+    const std::vector<EItemType>& goods = InventoryBase::GetShownItemType();
+    const auto anyCount = [&chance] {
+        constexpr int kCounts[] = {0, 1, 2, 7, 60, 999, 1000, 25'000, 2'000'000};
+        return chance.Range(0, 3) == 0 ? kCounts[chance.Range(0, std::ssize(kCounts))] : chance.Range(1, 400);
+    };
+    for (ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryDataList) {
+        shelf.itemList.clear();
+        for (int lines = chance.Range(0, 4); lines > 0; --lines) {
+            const EItemType itemType = goods[chance.Range(0, std::ssize(goods))];
+            if (std::ranges::find(shelf.itemList, itemType, &ShelfStockItem::itemType) != shelf.itemList.end())
+                continue;
+            if (const int count = anyCount(); count > 0) shelf.itemList.push_back({itemType, count});
+        }
+    }
+    for (int& units : CPlayerData::m_StockCountList) units = anyCount();
+    CPlayerData::m_AutoRefillEnabled = chance.Range(0, 4) != 0;
+}
+
+class TimeAwayReferenceTest : public TradingTest {
+protected:
+    // Each absence from the same scrambled state, once by the game and once by the reference.
+    void Compare(int absences, const std::function<int(Generator&)>& drawCustomers) {
+        Generator chance(Ordinal(m_Size) + 1);
+        for (int absence = 0; absence < absences; ++absence) {
+            const std::uint64_t seed = chance.Range(0, 1 << 30);
+            const int customers = drawCustomers(chance);
+            Scramble(seed);
+            const auto shelves = CPlayerData::m_ShelfInventoryDataList;
+            const auto stock = CPlayerData::m_StockCountList;
+
+            Random::Seed(seed);
+            const Outcome fast = Record(EvaluateOfflineCustomerPurchasedItem(customers));
+            CPlayerData::m_ShelfInventoryDataList = shelves;
+            CPlayerData::m_StockCountList = stock;
+            Random::Seed(seed);
+            const Outcome plain = Record(reference::EvaluateOfflineCustomerPurchasedItem(customers));
+
+            ASSERT_EQ(fast.sold, plain.sold) << "seed " << seed << ", " << customers << " customers";
+            ASSERT_EQ(fast.earned, plain.earned) << "seed " << seed;
+            ASSERT_EQ(fast.save, plain.save) << "seed " << seed;
+        }
+    }
+
+    void OpenShop(
+        ShopSize size, const std::function<void()>& adjust = [] {}) {
+        m_Size = size;
+        Open(size, adjust);
+    }
+
+    ShopSize m_Size = ShopSize::Small;
+};
+
+int UsualCrowd(Generator& chance) { return chance.Range(0, 4) == 0 ? chance.Range(0, 5) : chance.Range(1, 8000); }
+
+TEST_F(TimeAwayReferenceTest, ASmallShopSellsAsBefore) {
+    OpenShop(ShopSize::Small);
+    Compare(120, UsualCrowd);
+}
+
+TEST_F(TimeAwayReferenceTest, AMiddlingShopSellsAsBefore) {
+    OpenShop(ShopSize::Middling);
+    Compare(100, UsualCrowd);
+}
+
+TEST_F(TimeAwayReferenceTest, AFullShopSellsAsBefore) {
+    OpenShop(ShopSize::Full);
+    Compare(100, UsualCrowd);
+}
+
+// Boosters that raise what customers take and spend, a new player's allowance, and the crowds of the longest
+// absences with every booster at its top.
+TEST_F(TimeAwayReferenceTest, TheWorstCasesSellAsBefore) {
+    OpenShop(ShopSize::Full, [] {
+        for (std::size_t i = 0; i < CPlayerData::m_PlacedObjectDataList.size(); ++i) {
+            using enum EPlacedObjectIndex;
+            const auto object = static_cast<EPlacedObjectIndex>(CPlayerData::m_PlacedObjectDataList[i].m_ObjectIndex);
+            if (object != TapBooster && object != CustomerBuyingPowerBooster && object != CustomerBuyAmountBooster) {
+                continue;
+            }
+            const int index = static_cast<int>(i);
+            InventoryBase::UpgradeShelfLevel(kTopLevel - InventoryBase::LoadShelfLevel(index), index, object);
+        }
+    });
+    Compare(12, [](Generator& chance) { return chance.Range(100'000, 200'000); });
+    CPlayerData::m_HasFinishedTutorial = false;
+    Compare(12, UsualCrowd);
+}
+
+// The arithmetic under both, on amounts of every notation, the edges of the normal form and values beyond it.
+TEST(TimeAwayReference, MoneyReckonsAsBefore) {
+    Generator chance(7);
+    const auto anyAmount = [&chance]() -> BigNumberValue {
+        constexpr float kEdges[] = {0,  -0.f,    0.5f,       1,       1.5f, 2.5f,  999,   999.5f,   999.99994f, 1000,
+                                    -1, -999.5f, 8388607.5f, 8388608, 3e9f, -3e9f, 1e38f, INFINITY, -INFINITY,  NAN};
+        const auto notation =
+            static_cast<ENumberNotation>(chance.Range(0, 3) == 0 ? chance.Range(0, 31) : chance.Range(0, 4));
+        switch (chance.Range(0, 5)) {
+            case 0: return {notation, kEdges[chance.Range(0, std::ssize(kEdges))]};
+            case 1: return {notation, chance.Range(-50.f, 1100.f)};
+            default:
+                // In the normal form, as most amounts are.
+                if (notation == None) return {None, static_cast<float>(chance.Range(-50, 1000))};
+                return {notation, chance.Range(1.f, 999.99f)};
+        }
+    };
+    using Plain = reference::Money;
+    for (int i = 0; i < 200'000; ++i) {
+        const BigNumberValue a = anyAmount(), b = anyAmount();
+        const float factor = chance.Range(-2.f, 1500.f);
+        const std::uint64_t seed = i;
+        const auto check = [&](auto operate, auto operatePlain) {
+            BigNumberValue fast = a;
+            Plain plain{a};
+            Random::Seed(seed);
+            operate(fast);
+            Random::Seed(seed);
+            operatePlain(plain);
+            ASSERT_EQ(Bits(fast), Bits(plain.amount)) << a.value << ' ' << EnumName(a.notation) << ", " << b.value
+                                                      << ' ' << EnumName(b.notation) << ", " << factor;
+        };
+        check([&](BigNumberValue& x) { x.AddValue(b); }, [&](Plain& x) { x.AddValue({b}); });
+        check([&](BigNumberValue& x) { x.ReduceValue(b); }, [&](Plain& x) { x.ReduceValue({b}); });
+        check([&](BigNumberValue& x) { x.MultiplyValue(b); }, [&](Plain& x) { x.MultiplyValue({b}); });
+        check([&](BigNumberValue& x) { x.MultiplyValue(factor); }, [&](Plain& x) { x.MultiplyValue(factor); });
+        check([&](BigNumberValue& x) { x.DivideValue(factor); }, [&](Plain& x) { x.DivideValue(factor); });
+        check([&](BigNumberValue& x) { x.DivideValue(b); }, [&](Plain& x) { x.DivideValue({b}); });
+        check([&](BigNumberValue& x) { x.RandomRange(x, b); }, [&](Plain& x) { x.RandomRange(x, {b}); });
+        check([&](BigNumberValue& x) { x = BigNumberValue::FromFloat(factor * x.value); },
+              [&](Plain& x) { x = Plain::FromFloat(factor * x.amount.value); });
+        ASSERT_EQ(a.ToInt(), Plain{a}.ToInt()) << a.value << ' ' << EnumName(a.notation);
+        ASSERT_EQ(a.IsMoreThan(b), Plain{a}.IsMoreThan({b}));
+        ASSERT_EQ(a.IsMoreThanOrEqual(b), Plain{a}.IsMoreThanOrEqual({b}));
+    }
+}
+
+}  // namespace
+}  // namespace mg
