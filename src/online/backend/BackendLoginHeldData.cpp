@@ -87,6 +87,7 @@ void BackendLogin::ApplyReadOnlyData(const wire::PlayerData& held) {
         if (found != data.end()) std::visit([&](auto value) { Store(found->second, value); }, destination);
     }
     if (data.contains("GemAmount")) CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));
+    if (data.contains("GemAmount")) CallJournal::OnServerBalanceRead();
     // Coming back withdraws a pending deletion.
     if (CPlayerData::m_IsDeletingAccount) Server_MarkDeletion(true);
     if (data.contains("CustomGemAdd")) GrantSupportGems(ReadInt(data.at("CustomGemAdd")));
