@@ -153,6 +153,8 @@ void CallJournal::Ask(Entry& entry) {
         if (found == entries.end()) return;
         Entry& entry = *found;
         entry.isAsked = false;
+        // Answered already, by an earlier request with this id.
+        if (entry.value) return;
         const auto onAnswer = std::exchange(entry.onAnswer, nullptr);
         const auto answer = wire::DecodeAnswer<wire::FunctionResult>(response.status, response.body);
         if (const auto* error = std::get_if<wire::Error>(&answer)) {
@@ -226,7 +228,8 @@ void CallJournal::OnFinishBackendDataLoading(const CBackendEvent_FinishBackendDa
     }
     EndSavedEntries();
     for (Entry& entry : journal.entries) {
-        if (entry.value && !entry.isInPlayerState) {
+        if (entry.value) {
+            if (entry.isInPlayerState) continue;
             entry.mirrorsGems = false;
             Apply(entry);
         } else if (!entry.isAsked && BackendLogin::PlayerLoginIsValid()) {

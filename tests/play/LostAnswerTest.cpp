@@ -1,0 +1,194 @@
+// A spend or a reward whose answer is lost after the server has carried it out, whose screen is gone before the answer
+// comes, or whose game is ended in between: its effect arrives once and its gems move once, also after a relaunch.
+
+#include "cards/packs/OpenPackCardScreen.h"
+#include "core/content/GameContent.h"
+#include "core/events/CEventManager.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/player/GameInstance.h"
+#include "engine/scene/Scene.h"
+#include "online/backend/BackendLogin.h"
+#include "online/backend/CallJournal.h"
+#include "screens/offers/IAPShopUI.h"
+#include "screens/offers/Offer.h"
+#include "screens/quests/QuestUI.h"
+#include "server/Server.h"
+#include "shop/placement/FloorTest.h"
+
+namespace mg {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+constexpr int kGems = 500;
+
+enum class Loss { DroppedAfterCommit, UnavailableAfterCommit, SceneRestart, Killed };
+
+// One kind of spend or reward: how the player gets there, the tap that asks the server, and what it brings.
+struct Kind {
+    std::string name;
+    std::string call;
+    // Run in the game before the shop is built again from player state.
+    std::function<void()> prepare = [] {};
+    std::string lead;
+    std::string ask;
+    // The same as `ask`, pressed without a frame passing, so that nothing has been answered when it returns.
+    std::function<void()> press;
+    // A count that the effect raises by one: in the running game, and in the saved state as the drive program prints
+    // it (absent where the save does not hold the effect).
+    std::function<int()> live;
+    std::function<int(const json& state)> saved;
+    // What it does to the balance, worked out before it is asked for.
+    std::function<int()> gems;
+};
+
+int OfferPrice(EShopItem item) {
+    for (const Offer& offer : LoadOffers()) {
+        if (offer.shopItem == item) return offer.gemCost;
+    }
+    throw std::runtime_error("no such offer");
+}
+
+constexpr int kVisitQuest = Ordinal(EQuestType::CustomerVisit);
+
+template <class Screen>
+Screen& Press(std::string_view node) {
+    return *Scene::Root().FindDescendant(node)->Get<Screen>();
+}
+
+// Counts the coins that come in the amount of the cheapest coin tile; the shop's takings never come in that amount.
+class CoinWatch : public Component {
+public:
+    static int TilesPaidOut() { return Scene::FindFirst<CoinWatch>() ? Scene::FindFirst<CoinWatch>()->m_Count : 0; }
+
+private:
+    void OnEnable() override { CEventManager::AddListener(this, &CoinWatch::OnAddCoin); }
+    void OnDisable() override { CEventManager::RemoveListeners(this); }
+    void OnAddCoin(const CEventPlayer_AddCoin& added) {
+        for (const Offer& offer : LoadOffers()) {
+            if (offer.shopItem == EShopItem::Gold1 && added.m_CoinValue.ToInt() == offer.coins.ToInt()) ++m_Count;
+        }
+    }
+    int m_Count = 0;
+};
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = {
+        {.name = "CoinTile",
+         .call = "ValidateShopGoldPurchase",
+         .lead = "tap OffersTab\nwait 1",
+         .ask = "tap Offer_Gold1/Buy",
+         .press = [] { Press<IAPShopUI>("Offer_Gold1").OnPressButton(); },
+         .live = [] { return CoinWatch::TilesPaidOut(); },
+         .gems = [] { return -OfferPrice(EShopItem::Gold1); }},
+        {.name = "PackTile",
+         .call = "ValidateShopPackPurchase",
+         .lead = "tap OffersTab\nwait 1",
+         .ask = "tap Offer_FoilBasicPack/Buy",
+         .press = [] { Press<IAPShopUI>("Offer_FoilBasicPack").OnPressButton(); },
+         .live = [] { return int{OpenPackCardScreen::Instance()->IsScreenOpen()}; },
+         .gems = [] { return -OfferPrice(EShopItem::FoilBasicPack); }},
+        {.name = "Quest",
+         .call = "ValidateQuestCompleted2",
+         .prepare = [] { CPlayerData::m_TotalCustomerCount = 100; },
+         .lead = "tap QuestsTab\nwait 2",
+         .ask = "tap Row_CustomerVisit/ClaimQuest",
+         .press = [] { Press<QuestUI>("Row_CustomerVisit").OnPressClaim(); },
+         .live = [] { return CPlayerData::m_QuestLevelList[kVisitQuest]; },
+         .saved = [](const json& state) { return state["m_QuestLevelList"][kVisitQuest].get<int>(); },
+         .gems = [] { return GameContent::Get().stock.m_QuestDataList[kVisitQuest].gemRewardAmount[0]; }},
+    };
+    return kinds;
+}
+
+class LostAnswerTest : public FloorTest, public testing::WithParamInterface<std::tuple<int, Loss>> {
+protected:
+    LostAnswerTest() {
+        Open([] {
+            GameInstance::m_CanSpawnCustomer = false;
+            TheKind().prepare();
+        });
+        Backend().Operate({"balance", BackendLogin::m_PlayerBackendID, std::to_string(kGems)});
+        CPlayerData::m_GemAmount = kGems;
+        Node& watch = Scene::Root().AddChild("CoinWatch");
+        watch.KeepAcrossScenes();
+        watch.Add<CoinWatch>();
+        Play("away 1\nwait 1");
+    }
+
+    static const Kind& TheKind() { return Kinds().at(std::get<0>(GetParam())); }
+    static Loss TheLoss() { return std::get<1>(GetParam()); }
+    server::Server& Backend() { return *m_Driver->GetGame().EmbeddedBackend(); }
+    static int ServerGems(const std::string& players) {
+        return std::stoi(players.substr(players.find_first_of("0123456789", 16)));
+    }
+
+    // Only the first answer is spoilt; the server counts every request that it carries out or answers again.
+    void Ask(server::Fault fault) {
+        Backend().SetRequestHook([this, fault](std::string_view call) {
+            if (call != TheKind().call) return server::Fault::None;
+            return ++m_Asked == 1 ? fault : server::Fault::None;
+        });
+        Play(TheKind().ask);
+    }
+
+    std::atomic<int> m_Asked = 0;
+};
+
+TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
+    const Kind& kind = TheKind();
+    Play(kind.lead);
+    const int effect = kind.live(), gems = kGems + kind.gems();
+
+    switch (TheLoss()) {
+        case Loss::DroppedAfterCommit: Ask(server::Fault::DropAfterCommit); break;
+        case Loss::UnavailableAfterCommit: Ask(server::Fault::ErrorAfterCommit); break;
+        case Loss::SceneRestart:
+            Backend().SetRequestHook([this](std::string_view call) {
+                if (call == TheKind().call) ++m_Asked;
+                return server::Fault::None;
+            });
+            kind.press();
+            // A restart whose scene loads at once, so that the screen that asked is gone before the answer comes.
+            GameInstance::m_IsGameRestarting = true;
+            BackendLogin::RestartGame();
+            Scene::LoadNow(EnumName(ELevelName::Start));
+            m_Driver->Ready();
+            break;
+        case Loss::Killed: break;
+    }
+    Play("wait 8");
+    EXPECT_EQ(kind.live(), effect + 1);
+    EXPECT_EQ(CPlayerData::m_GemAmount, gems);
+    EXPECT_EQ(ServerGems(Backend().Operate({"players"})), gems);
+    EXPECT_EQ(m_Asked, TheLoss() == Loss::SceneRestart ? 1 : 2);
+    Play("wait 10\naway 1\nwait 1");
+    EXPECT_EQ(CallJournal::PendingCount(), 0);
+
+    // A relaunch finds it once in the save, and asks for nothing again.
+    const json saved = Play("state");
+    m_Driver.reset();
+    const LaunchResult relaunch = Launch("ready\nwait 10\nstate\ncalls");
+    ASSERT_EQ(relaunch.status, 0) << relaunch.log;
+    const json& state = relaunch.answers.at(0);
+    EXPECT_EQ(state["m_Gem"], gems);
+    if (kind.saved) {
+        EXPECT_EQ(kind.saved(state), kind.saved(saved));
+    }
+    for (const json& call : relaunch.answers.at(1)) EXPECT_NE(call["name"], kind.call);
+}
+
+std::string NameOf(const testing::TestParamInfo<LostAnswerTest::ParamType>& info) {
+    constexpr const char* kLosses[] = {"Dropped", "Unavailable", "SceneRestart", "Killed"};
+    return Kinds().at(std::get<0>(info.param)).name + kLosses[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostAnswerTest,
+                         testing::Combine(testing::Range(0, 3),
+                                          testing::Values(Loss::DroppedAfterCommit, Loss::UnavailableAfterCommit,
+                                                          Loss::SceneRestart)),
+                         NameOf);
+
+}  // namespace
+}  // namespace mg
