@@ -7,6 +7,7 @@
 #include "core/events/CurrencyEvents.h"
 #include "core/player/GameInstance.h"
 #include "engine/scene/Scene.h"
+#include "harness/SharedBackend.h"
 #include "online/backend/BackendLogin.h"
 #include "online/backend/CallJournal.h"
 #include "screens/offers/IAPShopUI.h"
@@ -105,6 +106,7 @@ const std::vector<Kind>& Kinds() {
 class LostAnswerTest : public FloorTest, public testing::WithParamInterface<std::tuple<int, Loss>> {
 protected:
     LostAnswerTest() {
+        m_Options.game.serverUrl = m_Backend->Url();
         Open([] {
             GameInstance::m_CanSpawnCustomer = false;
             TheKind().prepare();
@@ -119,7 +121,11 @@ protected:
 
     static const Kind& TheKind() { return Kinds().at(std::get<0>(GetParam())); }
     static Loss TheLoss() { return std::get<1>(GetParam()); }
-    server::Server& Backend() { return *m_Driver->GetGame().EmbeddedBackend(); }
+    server::Server& Backend() { return *m_Backend.operator->(); }
+    // Another run of the game on this data folder and backend, in a process of its own.
+    LaunchResult Relaunch(const std::string& script) {
+        return Launch(script, fmt::format("--server {} --clock {}", m_Backend->Url(), FormatIsoTime(m_Backend.Now())));
+    }
     static int ServerGems(const std::string& players) {
         return std::stoi(players.substr(players.find_first_of("0123456789", 16)));
     }
@@ -133,11 +139,42 @@ protected:
         Play(TheKind().ask);
     }
 
+    // The game is ended after the server has carried the request out and before any answer has come.
+    void ExpectOnceAfterAKill() {
+        const Kind& kind = TheKind();
+        Play("away 1\nwait 1");
+        const json before = Play("state");
+        m_Driver.reset();
+        Backend().SetRequestHook([this](std::string_view call) {
+            if (call != TheKind().call) return server::Fault::None;
+            return ++m_Asked == 1 ? server::Fault::DropAfterCommit : server::Fault::None;
+        });
+        const LaunchResult killed = Relaunch(fmt::format("{}{}\n{}\nkill", kEnterShop, kind.lead, kind.ask));
+        ASSERT_EQ(m_Asked, 1) << killed.log;
+        ASSERT_TRUE(std::filesystem::exists(m_Folder / CallJournal::m_FileName));
+
+        const int gems = kGems + kind.gems();
+        for (int launch = 0; launch < 2; ++launch) {
+            const LaunchResult run = Relaunch("ready\nwait 10\naway 1\nwait 1\nstate");
+            ASSERT_EQ(run.status, 0) << run.log;
+            const json& state = run.answers.at(0);
+            EXPECT_EQ(state["m_Gem"], gems);
+            EXPECT_EQ(ServerGems(Backend().Operate({"players"})), gems);
+            if (kind.saved) {
+                EXPECT_EQ(kind.saved(state), kind.saved(before) + 1);
+            }
+            EXPECT_EQ(m_Asked, 2);
+            EXPECT_FALSE(std::filesystem::exists(m_Folder / CallJournal::m_FileName));
+        }
+    }
+
+    SharedBackend m_Backend;
     std::atomic<int> m_Asked = 0;
 };
 
 TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
     const Kind& kind = TheKind();
+    if (TheLoss() == Loss::Killed) return ExpectOnceAfterAKill();
     Play(kind.lead);
     const int effect = kind.live(), gems = kGems + kind.gems();
 
@@ -156,7 +193,7 @@ TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
             Scene::LoadNow(EnumName(ELevelName::Start));
             m_Driver->Ready();
             break;
-        case Loss::Killed: break;
+        case Loss::Killed: return;
     }
     Play("wait 8");
     EXPECT_EQ(kind.live(), effect + 1);
@@ -169,7 +206,7 @@ TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
     // A relaunch finds it once in the save, and asks for nothing again.
     const json saved = Play("state");
     m_Driver.reset();
-    const LaunchResult relaunch = Launch("ready\nwait 10\nstate\ncalls");
+    const LaunchResult relaunch = Relaunch("ready\nwait 10\nstate\ncalls");
     ASSERT_EQ(relaunch.status, 0) << relaunch.log;
     const json& state = relaunch.answers.at(0);
     EXPECT_EQ(state["m_Gem"], gems);
@@ -187,7 +224,7 @@ std::string NameOf(const testing::TestParamInfo<LostAnswerTest::ParamType>& info
 INSTANTIATE_TEST_SUITE_P(, LostAnswerTest,
                          testing::Combine(testing::Range(0, 3),
                                           testing::Values(Loss::DroppedAfterCommit, Loss::UnavailableAfterCommit,
-                                                          Loss::SceneRestart)),
+                                                          Loss::SceneRestart, Loss::Killed)),
                          NameOf);
 
 }  // namespace
