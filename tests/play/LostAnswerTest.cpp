@@ -1,20 +1,31 @@
 // A spend or a reward whose answer is lost after the server has carried it out, whose screen is gone before the answer
 // comes, or whose game is ended in between: its effect arrives once and its gems move once, also after a relaunch.
 
+#include <fstream>
+
 #include "cards/packs/OpenPackCardScreen.h"
 #include "core/content/GameContent.h"
+#include "core/content/InventoryBase.h"
 #include "core/events/CEventManager.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/player/GameInstance.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Paths.h"
 #include "harness/SharedBackend.h"
 #include "online/backend/BackendLogin.h"
 #include "online/backend/CallJournal.h"
+#include "screens/offers/DailyRewardScreen.h"
 #include "screens/offers/IAPShopUI.h"
 #include "screens/offers/Offer.h"
 #include "screens/quests/QuestUI.h"
+#include "screens/research/ItemUnlockSliderScreen.h"
+#include "screens/stock/RestockScreen.h"
+#include "screens/upgrade/InstantGemUpgradeScreen.h"
 #include "server/Server.h"
+#include "shop/ShopGameMode.h"
 #include "shop/placement/FloorTest.h"
+#include "shop/restock/RestockerObject.h"
+#include "shop/restock/RestockerObjectManager.h"
 
 namespace mg {
 namespace {
@@ -30,18 +41,21 @@ enum class Loss { DroppedAfterCommit, UnavailableAfterCommit, SceneRestart, Kill
 struct Kind {
     std::string name;
     std::string call;
-    // Run in the game before the shop is built again from player state.
+    // Run in the game before the shop is built again from player state, and after.
     std::function<void()> prepare = [] {};
+    std::function<void()> open = [] {};
     std::string lead;
     std::string ask;
-    // The same as `ask`, pressed without a frame passing, so that nothing has been answered when it returns.
+    // The same as `ask`, pressed without a frame passing, so that nothing has been answered when it returns. None
+    // where the request follows the press only later.
     std::function<void()> press;
-    // A count that the effect raises by one: in the running game, and in the saved state as the drive program prints
-    // it (absent where the save does not hold the effect).
+    // A count that the effect raises by one: in the running game (none where the gems are the effect), and in the
+    // saved state as the drive program prints it (none where the save does not hold the effect).
     std::function<int()> live;
     std::function<int(const json& state)> saved;
     // What it does to the balance, worked out before it is asked for.
     std::function<int()> gems;
+    bool killable = false;
 };
 
 int OfferPrice(EShopItem item) {
@@ -57,6 +71,20 @@ template <class Screen>
 Screen& Press(std::string_view node) {
     return *Scene::Root().FindDescendant(node)->Get<Screen>();
 }
+
+template <class Screen>
+Screen& Press() {
+    return *Scene::FindFirst<Screen>();
+}
+
+int Reward(const std::string& name, const std::string& field) {
+    return nlohmann::json::parse(std::ifstream(Paths::Content() / "rewards.json"))[name][field];
+}
+
+constexpr int kShelf = 3;
+constexpr EItemType kPack = EItemType::BasicCardPack;
+PlacedObjectDisplay& Shelf() { return *PlaceObjectManager::GetPlacedObject(kShelf); }
+RestockerObject& Bike() { return *RestockerObjectManager::GetRestocker(0); }
 
 // Counts the coins that come in the amount of the cheapest coin tile; the shop's takings never come in that amount.
 class CoinWatch : public Component {
@@ -82,14 +110,16 @@ const std::vector<Kind>& Kinds() {
          .ask = "tap Offer_Gold1/Buy",
          .press = [] { Press<IAPShopUI>("Offer_Gold1").OnPressButton(); },
          .live = [] { return CoinWatch::TilesPaidOut(); },
-         .gems = [] { return -OfferPrice(EShopItem::Gold1); }},
+         .gems = [] { return -OfferPrice(EShopItem::Gold1); },
+         .killable = true},
         {.name = "PackTile",
          .call = "ValidateShopPackPurchase",
          .lead = "tap OffersTab\nwait 1",
          .ask = "tap Offer_FoilBasicPack/Buy",
          .press = [] { Press<IAPShopUI>("Offer_FoilBasicPack").OnPressButton(); },
          .live = [] { return int{OpenPackCardScreen::Instance()->IsScreenOpen()}; },
-         .gems = [] { return -OfferPrice(EShopItem::FoilBasicPack); }},
+         .gems = [] { return -OfferPrice(EShopItem::FoilBasicPack); },
+         .killable = true},
         {.name = "Quest",
          .call = "ValidateQuestCompleted2",
          .prepare = [] { CPlayerData::m_TotalCustomerCount = 100; },
@@ -98,7 +128,67 @@ const std::vector<Kind>& Kinds() {
          .press = [] { Press<QuestUI>("Row_CustomerVisit").OnPressClaim(); },
          .live = [] { return CPlayerData::m_QuestLevelList[kVisitQuest]; },
          .saved = [](const json& state) { return state["m_QuestLevelList"][kVisitQuest].get<int>(); },
-         .gems = [] { return GameContent::Get().stock.m_QuestDataList[kVisitQuest].gemRewardAmount[0]; }},
+         .gems = [] { return GameContent::Get().stock.m_QuestDataList[kVisitQuest].gemRewardAmount[0]; },
+         .killable = true},
+        {.name = "DailyReward",
+         .call = "ClaimDailyReward",
+         .lead = "tap DailyRewardButton\nwait 0.3",
+         .ask = "tap ClaimDaily",
+         .press = [] { Press<DailyRewardScreen>().OnPressClaimReward(); },
+         .live = [] { return int{!BackendLogin::m_CanClaimDailyReward}; },
+         .gems = [] { return Reward("daily", "gemsWithAd"); },
+         .killable = true},
+        {.name = "GemAd",
+         .call = "FinishWatchGemAd",
+         .lead = "until GemBoost 400",
+         .ask = "tap GemBoost\nwait 1",
+         .gems = [] { return Reward("gemGift", "gems"); }},
+        {.name = "UpgradeFinish",
+         .call = "ValidateGemPurchase",
+         .open =
+             [] {
+                 Shelf().StartShelfUpgrade();
+                 PlaceObjectManager::Instance()->ForceSelectPlacedObject(&Shelf());
+             },
+         .lead = "wait 0.4\ntap FinishButton",
+         .ask = "tap InstantGemUpgradeScreen/Confirm",
+         .press = [] { Press<InstantGemUpgradeScreen>().OnPressConfirmUpgrade(); },
+         .live = [] { return Shelf().m_Level; },
+         .saved = [](const json& state) { return state["m_ShelfInventoryDataList"][kShelf]["level"].get<int>(); },
+         .gems = [] { return -Shelf().GetInstantCompleteGemCost(); }},
+        {.name = "DeliveryFinish",
+         .call = "ValidateGemPurchase",
+         .prepare =
+             [] {
+                 CPlayerData::m_RestockQueueList[0].itemList.clear();
+                 InventoryBase::RestockQueueAddItem(0, kPack, 300);
+             },
+         .open = [] { ShopGameMode::OpenRestockScreen(0); },
+         .lead = "wait 0.5\ntap Send",
+         .ask = "tap GemFinish",
+         .press = [] { Press<RestockScreen>().OnPressUseGemInstantFinish(); },
+         .live = [] { return int{!Bike().m_IsRestocking}; },
+         .gems =
+             [] {
+                 return -InventoryBase::GetGemCostBasedOnTime(Bike().GetRestockingTime() -
+                                                              Bike().GetRestockingTimePassed());
+             }},
+        {.name = "ResearchFinish",
+         .call = "ValidateGemPurchase",
+         .prepare =
+             [] {
+                 CPlayerData::m_UpgradeItemLevelList[Ordinal(kPack)] = 8;
+                 CPlayerData::m_FamePoint = 10'000;
+                 CPlayerData::m_CoinValue = BigNumberValue::FromFloat(1e7f);
+                 InventoryBase::UpgradeShelfLevel(19, 0, EPlacedObjectIndex::MainCounter);
+                 std::fill_n(CPlayerData::m_IsRoomUnlocked.begin(), CPlayerData::m_IsRoomUnlocked.size(), true);
+             },
+         .lead = "tap ResearchButton\ntap Row_BasicCardPack\nwait 0.5\ntap Confirm",
+         .ask = "tap GemFinish",
+         .press = [] { Press<ItemUnlockSliderScreen>().OnPressUseGemInstantFinish(); },
+         .live = [] { return InventoryBase::GetItemLevel(kPack); },
+         .saved = [](const json& state) { return state["m_UpgradeItemLevelList"][Ordinal(kPack)].get<int>(); },
+         .gems = [] { return -Press<ItemUnlockSliderScreen>().GetInstantCompleteGemCost(); }},
     };
     return kinds;
 }
@@ -111,6 +201,7 @@ protected:
             GameInstance::m_CanSpawnCustomer = false;
             TheKind().prepare();
         });
+        TheKind().open();
         Backend().Operate({"balance", BackendLogin::m_PlayerBackendID, std::to_string(kGems)});
         CPlayerData::m_GemAmount = kGems;
         Node& watch = Scene::Root().AddChild("CoinWatch");
@@ -176,7 +267,7 @@ TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
     const Kind& kind = TheKind();
     if (TheLoss() == Loss::Killed) return ExpectOnceAfterAKill();
     Play(kind.lead);
-    const int effect = kind.live(), gems = kGems + kind.gems();
+    const int effect = kind.live ? kind.live() : 0, gems = kGems + kind.gems();
 
     switch (TheLoss()) {
         case Loss::DroppedAfterCommit: Ask(server::Fault::DropAfterCommit); break;
@@ -196,7 +287,9 @@ TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
         case Loss::Killed: return;
     }
     Play("wait 8");
-    EXPECT_EQ(kind.live(), effect + 1);
+    if (kind.live) {
+        EXPECT_EQ(kind.live(), effect + 1);
+    }
     EXPECT_EQ(CPlayerData::m_GemAmount, gems);
     EXPECT_EQ(ServerGems(Backend().Operate({"players"})), gems);
     EXPECT_EQ(m_Asked, TheLoss() == Loss::SceneRestart ? 1 : 2);
@@ -221,11 +314,21 @@ std::string NameOf(const testing::TestParamInfo<LostAnswerTest::ParamType>& info
     return Kinds().at(std::get<0>(info.param)).name + kLosses[static_cast<int>(std::get<1>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(, LostAnswerTest,
-                         testing::Combine(testing::Range(0, 3),
-                                          testing::Values(Loss::DroppedAfterCommit, Loss::UnavailableAfterCommit,
-                                                          Loss::SceneRestart, Loss::Killed)),
-                         NameOf);
+// A scene restart needs a press that asks at once, and a kill a lead that a script can follow from the start.
+std::vector<LostAnswerTest::ParamType> Cases() {
+    std::vector<LostAnswerTest::ParamType> cases;
+    for (int kind = 0; kind < std::ssize(Kinds()); ++kind) {
+        for (const Loss loss :
+             {Loss::DroppedAfterCommit, Loss::UnavailableAfterCommit, Loss::SceneRestart, Loss::Killed}) {
+            if (loss == Loss::SceneRestart && !Kinds()[kind].press) continue;
+            if (loss == Loss::Killed && !Kinds()[kind].killable) continue;
+            cases.emplace_back(kind, loss);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostAnswerTest, testing::ValuesIn(Cases()), NameOf);
 
 }  // namespace
 }  // namespace mg
