@@ -44,6 +44,8 @@ struct Kind {
     // Run in the game before the shop is built again from player state, and after.
     std::function<void()> prepare = [] {};
     std::function<void()> open = [] {};
+    // Where the object in hand is put, if there is one.
+    std::optional<Cell> place;
     std::string lead;
     std::string ask;
     // The same as `ask`, pressed without a frame passing, so that nothing has been answered when it returns. None
@@ -82,6 +84,7 @@ int Reward(const std::string& name, const std::string& field) {
 }
 
 constexpr int kShelf = 3;
+constexpr Cell kFreeFloor{32, 4};
 constexpr EItemType kPack = EItemType::BasicCardPack;
 PlacedObjectDisplay& Shelf() { return *PlaceObjectManager::GetPlacedObject(kShelf); }
 RestockerObject& Bike() { return *RestockerObjectManager::GetRestocker(0); }
@@ -156,6 +159,16 @@ const std::vector<Kind>& Kinds() {
          .live = [] { return Shelf().m_Level; },
          .saved = [](const json& state) { return state["m_ShelfInventoryDataList"][kShelf]["level"].get<int>(); },
          .gems = [] { return -Shelf().GetInstantCompleteGemCost(); }},
+        {.name = "Builder",
+         .call = "ValidateGemPurchase",
+         .open = [] { PlaceObjectManager::Instance()->StartPlacingNewBuilding(EPlacedObjectIndex::Builder); },
+         .place = kFreeFloor,
+         .lead = "wait 0.5",
+         .ask = "tap PlacementConfirm",
+         .press = [] { PlaceObjectManager::Instance()->OnPressConfirmCreateBuilding(); },
+         .live = [] { return InventoryBase::GetTotalBuilderCount(); },
+         .saved = [](const json& state) { return static_cast<int>(state["m_PlacedObjectDataList"].size()); },
+         .gems = [] { return -InventoryBase::GetBuilderGemCost(); }},
         {.name = "DeliveryFinish",
          .call = "ValidateGemPurchase",
          .prepare =
@@ -202,6 +215,7 @@ protected:
             TheKind().prepare();
         });
         TheKind().open();
+        if (TheKind().place) DragPreviewTo(*TheKind().place);
         Backend().Operate({"balance", BackendLogin::m_PlayerBackendID, std::to_string(kGems)});
         CPlayerData::m_GemAmount = kGems;
         Node& watch = Scene::Root().AddChild("CoinWatch");
