@@ -6,8 +6,10 @@
 #include "cards/packs/OpenPackCardScreen.h"
 #include "core/content/GameContent.h"
 #include "core/content/InventoryBase.h"
+#include "core/content/ShelfData.h"
 #include "core/events/CEventManager.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/events/FlowEvents.h"
 #include "core/player/GameInstance.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Paths.h"
@@ -41,6 +43,8 @@ enum class Loss { DroppedAfterCommit, UnavailableAfterCommit, SceneRestart, Kill
 struct Kind {
     std::string name;
     std::string call;
+    // An operator's command for the player, whose id follows the first word.
+    std::vector<std::string> operate;
     // Run in the game before the shop is built again from player state, and after.
     std::function<void()> prepare = [] {};
     std::function<void()> open = [] {};
@@ -169,6 +173,49 @@ const std::vector<Kind>& Kinds() {
          .live = [] { return InventoryBase::GetTotalBuilderCount(); },
          .saved = [](const json& state) { return static_cast<int>(state["m_PlacedObjectDataList"].size()); },
          .gems = [] { return -InventoryBase::GetBuilderGemCost(); }},
+        {.name = "GemDecoration",
+         .call = "ValidateGemPurchase",
+         .open = [] { PlaceObjectManager::Instance()->StartPlacingNewBuilding(EPlacedObjectIndex::Bonsai); },
+         .place = kFreeFloor,
+         .lead = "wait 0.5",
+         .ask = "tap PlacementConfirm",
+         .press = [] { PlaceObjectManager::Instance()->OnPressConfirmCreateBuilding(); },
+         .live = [] { return static_cast<int>(CPlayerData::m_PlacedObjectDataList.size()); },
+         .saved = [](const json& state) { return static_cast<int>(state["m_PlacedObjectDataList"].size()); },
+         .gems = [] { return -InventoryBase::GetShelfData(EPlacedObjectIndex::Bonsai)->GetUpgradeGemCost(0); }},
+        {.name = "Rating",
+         .call = "RateGame",
+         .open =
+             [] {
+                 // A player who is doing well is asked once the report of the time away has been put aside.
+                 CPlayerData::m_CoinValue = {ENumberNotation::K, 20.1f};
+                 CPlayerData::m_HasRatedGame = false;
+                 CEventManager::QueueEvent(CEventPlayer_OnCloseOfflineReportScreen());
+             },
+         .lead = "wait 0.5\ntap RateScreen/Yes",
+         .ask = "tap RateScreen/Rate\nwait 1\naway 5",
+         .live = [] { return int{CPlayerData::m_HasRatedGame}; },
+         .gems = [] { return Reward("rating", "gems"); }},
+        {.name = "EarlySupporter",
+         .call = "ClaimEarlySupporterReward",
+         .operate = {"first-login", "2023-11-13T23:59:00Z"},
+         .prepare =
+             [] {
+                 InventoryBase::UpgradeShelfLevel(1 - InventoryBase::GetMainCounterLevel(), 0,
+                                                  EPlacedObjectIndex::MainCounter);
+                 std::fill(CPlayerData::m_IsRoomUnlocked.begin() + 1, CPlayerData::m_IsRoomUnlocked.end(), false);
+                 GameInstance::m_PlayerAge = -1;
+                 GameInstance::m_FirstLoginDateTime = {};
+             },
+         .lead = "away 61\nwait 1\ntap ClaimButton\nwait 0.5",
+         .ask = "tap EarlySupportRewardScreen/Claim",
+         .live = [] { return static_cast<int>(std::ranges::count(CPlayerData::m_ChampionCardCollectedList, -1)); },
+         .saved =
+             [](const json& state) {
+                 const auto cards = state["m_ChampionCardCollectedList"].get<std::vector<int>>();
+                 return static_cast<int>(std::ranges::count(cards, -1));
+             },
+         .gems = [] { return Reward("earlySupporter", "gems"); }},
         {.name = "DeliveryFinish",
          .call = "ValidateGemPurchase",
          .prepare =
@@ -210,18 +257,21 @@ class LostAnswerTest : public FloorTest, public testing::WithParamInterface<std:
 protected:
     LostAnswerTest() {
         m_Options.game.serverUrl = m_Backend->Url();
-        Open([] {
+        Open([this] {
             GameInstance::m_CanSpawnCustomer = false;
+            if (const auto& command = TheKind().operate; !command.empty()) {
+                Backend().Operate({command[0], BackendLogin::m_PlayerBackendID, command[1]});
+            }
             TheKind().prepare();
         });
-        TheKind().open();
-        if (TheKind().place) DragPreviewTo(*TheKind().place);
         Backend().Operate({"balance", BackendLogin::m_PlayerBackendID, std::to_string(kGems)});
         CPlayerData::m_GemAmount = kGems;
         Node& watch = Scene::Root().AddChild("CoinWatch");
         watch.KeepAcrossScenes();
         watch.Add<CoinWatch>();
         Play("away 1\nwait 1");
+        TheKind().open();
+        if (TheKind().place) DragPreviewTo(*TheKind().place);
     }
 
     static const Kind& TheKind() { return Kinds().at(std::get<0>(GetParam())); }
