@@ -36,6 +36,7 @@ using nlohmann::json;
 using testing::HasSubstr;
 
 constexpr int kGems = 500;
+constexpr double kMonth = 31 * 86'400;
 
 enum class Loss { DroppedAfterCommit, UnavailableAfterCommit, SceneRestart, Killed };
 
@@ -50,6 +51,8 @@ struct Kind {
     std::function<void()> open = [] {};
     // Where the object in hand is put, if there is one.
     std::optional<Cell> place;
+    // The server's month turns, and the game starts again to see it.
+    bool nextMonth = false;
     std::string lead;
     std::string ask;
     // The same as `ask`, pressed without a frame passing, so that nothing has been answered when it returns. None
@@ -216,6 +219,22 @@ const std::vector<Kind>& Kinds() {
                  return static_cast<int>(std::ranges::count(cards, -1));
              },
          .gems = [] { return Reward("earlySupporter", "gems"); }},
+        {.name = "SeasonReward",
+         .call = "ValidateMonthlyReward",
+         .prepare = [] { CPlayerData::m_GlobalPointCached = 500; },
+         .nextMonth = true,
+         .lead = "wait 1",
+         .ask = "tap MonthlyLeaderboardRewardScreen/Collect\nwait 1",
+         // A ranked place brings its champion card.
+         .live = [] { return static_cast<int>(CPlayerData::m_ChampionCardCollectedList.size()); },
+         .saved = [](const json& state) { return static_cast<int>(state["m_ChampionCardCollectedList"].size()); },
+         // The only player of the season is its first.
+         .gems =
+             [] {
+                 return nlohmann::json::parse(
+                            std::ifstream(Paths::Content() / "rewards.json"))["season"]["places"][0]["gems"]
+                     .get<int>();
+             }},
         {.name = "DeliveryFinish",
          .call = "ValidateGemPurchase",
          .prepare =
@@ -270,6 +289,10 @@ protected:
         watch.KeepAcrossScenes();
         watch.Add<CoinWatch>();
         Play("away 1\nwait 1");
+        if (TheKind().nextMonth) {
+            m_Backend.Advance(kMonth);
+            RebuildShop(*m_Driver);
+        }
         TheKind().open();
         if (TheKind().place) DragPreviewTo(*TheKind().place);
     }
