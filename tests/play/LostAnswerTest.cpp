@@ -12,6 +12,7 @@
 #include "core/events/FlowEvents.h"
 #include "core/player/GameInstance.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "harness/SharedBackend.h"
 #include "online/backend/BackendLogin.h"
@@ -416,6 +417,37 @@ std::vector<LostAnswerTest::ParamType> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LostAnswerTest, testing::ValuesIn(Cases()), NameOf);
+
+// A journal that cannot be read, or that another account wrote, is put aside whole and nothing in it is asked for.
+class JournalFileTest : public PlayTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(JournalFileTest, IsSetAsideUnread) {
+    Configure(kSkipTutorial);
+    ASSERT_EQ(Launch("ready").status, 0);
+    const auto [reason, text] = GetParam();
+    const std::filesystem::path file = m_Folder / CallJournal::m_FileName;
+    std::ofstream(file) << text;
+
+    const LaunchResult run = Launch("ready\nwait 10\ncalls");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_THAT(run.log, HasSubstr(fmt::format("{} was set aside as {}.set-aside, untrusted, because {}",
+                                               "The journal of spends", CallJournal::m_FileName, reason)));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(Files::Read(file.string() + ".set-aside"), text);
+    for (const json& call : run.answers.at(0)) EXPECT_NE(call["name"], "ValidateGemPurchase");
+}
+
+constexpr const char* kForeignEntry = R"({"player": "0123456789ABCDEF", "nonce": "n", "next": 1, "entries": [
+    {"id": "n-1", "call": "ValidateGemPurchase", "path": "/function/ValidateGemPurchase",
+     "request": "{\"cost\":1,\"requestId\":\"n-1\"}", "effect": "FinishUpgrade", "args": [0, 3, 1]}]})";
+constexpr const char* kMismatchedEntry = R"({"player": "", "nonce": "n", "next": 1, "entries": [
+    {"id": "n-1", "call": "ValidateGemPurchase", "path": "/function/ValidateGemPurchase",
+     "request": "{\"cost\":1,\"requestId\":\"n-2\"}", "effect": "FinishUpgrade", "args": [0, 3, 1]}]})";
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileTest,
+                         testing::Values(std::pair("it belongs to another account", kForeignEntry),
+                                         std::pair("an entry does not match its request", kMismatchedEntry),
+                                         std::pair("[json.exception.parse_error", "{\"entries\": [truncated")));
 
 }  // namespace
 }  // namespace mg
