@@ -10,6 +10,7 @@
 #include "core/events/CEventManager.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/FlowEvents.h"
+#include "core/player/CSaveLoad.h"
 #include "core/player/GameInstance.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -39,7 +40,8 @@ using testing::HasSubstr;
 constexpr int kGems = 500;
 constexpr double kMonth = 31 * 86'400;
 
-enum class Loss { DroppedAfterCommit, UnavailableAfterCommit, SceneRestart, Killed };
+// The last: the answer is dropped, and then no save can be written until the game has ended.
+enum class Loss { DroppedAfterCommit, UnavailableAfterCommit, SceneRestart, Killed, SavesFail };
 
 // One kind of spend or reward: how the player gets there, the tap that asks the server, and what it brings.
 struct Kind {
@@ -66,6 +68,8 @@ struct Kind {
     // What it does to the balance, worked out before it is asked for.
     std::function<int()> gems;
     bool killable = false;
+    // Not for a finish: a relaunch after saves that failed finds no job running, and so nothing to finish.
+    bool outlivesLostSaves = true;
 };
 
 int OfferPrice(EShopItem item) {
@@ -166,7 +170,8 @@ const std::vector<Kind>& Kinds() {
          .press = [] { Press<InstantGemUpgradeScreen>().OnPressConfirmUpgrade(); },
          .live = [] { return Shelf().m_Level; },
          .saved = [](const json& state) { return state["m_ShelfInventoryDataList"][kShelf]["level"].get<int>(); },
-         .gems = [] { return -Shelf().GetInstantCompleteGemCost(); }},
+         .gems = [] { return -Shelf().GetInstantCompleteGemCost(); },
+         .outlivesLostSaves = false},
         {.name = "Builder",
          .call = "ValidateGemPurchase",
          .open = [] { PlaceObjectManager::Instance()->StartPlacingNewBuilding(EPlacedObjectIndex::Builder); },
@@ -268,7 +273,8 @@ const std::vector<Kind>& Kinds() {
          .press = [] { Press<ItemUnlockSliderScreen>().OnPressUseGemInstantFinish(); },
          .live = [] { return InventoryBase::GetItemLevel(kPack); },
          .saved = [](const json& state) { return state["m_UpgradeItemLevelList"][Ordinal(kPack)].get<int>(); },
-         .gems = [] { return -Press<ItemUnlockSliderScreen>().GetInstantCompleteGemCost(); }},
+         .gems = [] { return -Press<ItemUnlockSliderScreen>().GetInstantCompleteGemCost(); },
+         .outlivesLostSaves = false},
     };
     return kinds;
 }
@@ -347,6 +353,42 @@ protected:
         }
     }
 
+    // The effect is applied, but no save holds it: the journal keeps it, and the next launch applies it again.
+    void ExpectOnceAfterFailedSaves() {
+        const Kind& kind = TheKind();
+        Play(kind.lead);
+        const json before = Play("state");
+        const int effect = kind.live(), gems = kGems + kind.gems();
+        {
+            // From the moment the request reaches the server; what was saved before it was sent stays.
+            m_ErrorsExpected = true;
+            std::atomic<bool> isDiskFull = false;
+            const Files::FaultInjection fullDisk([&](auto, const std::filesystem::path& file) {
+                return isDiskFull && file.filename().string().starts_with(CSaveLoad::m_FileName);
+            });
+            Backend().SetRequestHook([this, &isDiskFull](std::string_view call) {
+                if (call != TheKind().call) return server::Fault::None;
+                isDiskFull = true;
+                return ++m_Asked == 1 ? server::Fault::DropAfterCommit : server::Fault::None;
+            });
+            Play(kind.ask);
+            Play("wait 8\naway 1\nwait 1");
+            ASSERT_EQ(kind.live(), effect + 1);
+            EXPECT_EQ(CallJournal::PendingCount(), 1);
+            m_Driver.reset();
+        }
+        for (int launch = 0; launch < 2; ++launch) {
+            const LaunchResult run = Relaunch("ready\nwait 10\naway 1\nwait 1\nstate");
+            ASSERT_EQ(run.status, 0) << run.log;
+            const json& state = run.answers.at(0);
+            EXPECT_EQ(kind.saved(state), kind.saved(before) + 1);
+            EXPECT_EQ(state["m_Gem"], gems);
+            EXPECT_EQ(ServerGems(Backend().Operate({"players"})), gems);
+            EXPECT_EQ(m_Asked, 2);
+            EXPECT_FALSE(std::filesystem::exists(m_Folder / CallJournal::m_FileName));
+        }
+    }
+
     SharedBackend m_Backend;
     std::atomic<int> m_Asked = 0;
 };
@@ -354,6 +396,7 @@ protected:
 TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
     const Kind& kind = TheKind();
     if (TheLoss() == Loss::Killed) return ExpectOnceAfterAKill();
+    if (TheLoss() == Loss::SavesFail) return ExpectOnceAfterFailedSaves();
     Play(kind.lead);
     const int effect = kind.live ? kind.live() : 0, gems = kGems + kind.gems();
 
@@ -372,7 +415,8 @@ TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
             Scene::LoadNow(EnumName(ELevelName::Start));
             m_Driver->Ready();
             break;
-        case Loss::Killed: return;
+        case Loss::Killed:
+        case Loss::SavesFail: return;
     }
     Play("wait 8");
     if (kind.live) {
@@ -398,18 +442,20 @@ TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
 }
 
 std::string NameOf(const testing::TestParamInfo<LostAnswerTest::ParamType>& info) {
-    constexpr const char* kLosses[] = {"Dropped", "Unavailable", "SceneRestart", "Killed"};
+    constexpr const char* kLosses[] = {"Dropped", "Unavailable", "SceneRestart", "Killed", "SavesFail"};
     return Kinds().at(std::get<0>(info.param)).name + kLosses[static_cast<int>(std::get<1>(info.param))];
 }
 
-// A scene restart needs a press that asks at once, and a kill a lead that a script can follow from the start.
+// A scene restart needs a press that asks at once, a kill a lead that a script can follow from the start, and failing
+// saves an effect that the save holds.
 std::vector<LostAnswerTest::ParamType> Cases() {
     std::vector<LostAnswerTest::ParamType> cases;
     for (int kind = 0; kind < std::ssize(Kinds()); ++kind) {
-        for (const Loss loss :
-             {Loss::DroppedAfterCommit, Loss::UnavailableAfterCommit, Loss::SceneRestart, Loss::Killed}) {
+        for (const Loss loss : {Loss::DroppedAfterCommit, Loss::UnavailableAfterCommit, Loss::SceneRestart,
+                                Loss::Killed, Loss::SavesFail}) {
             if (loss == Loss::SceneRestart && !Kinds()[kind].press) continue;
             if (loss == Loss::Killed && !Kinds()[kind].killable) continue;
+            if (loss == Loss::SavesFail && (!Kinds()[kind].saved || !Kinds()[kind].outlivesLostSaves)) continue;
             cases.emplace_back(kind, loss);
         }
     }

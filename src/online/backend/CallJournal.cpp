@@ -9,6 +9,7 @@
 #include "core/events/CurrencyEvents.h"
 #include "core/player/CPlayerData.h"
 #include "core/player/CSaveLoad.h"
+#include "core/player/GameInstance.h"
 #include "engine/device/Secret.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
@@ -29,7 +30,7 @@ constexpr std::string_view kSetAsideSuffix = ".set-aside";
 // A save's place in the order of saves.
 using SaveVersion = std::pair<int, int>;
 
-SaveVersion LastCompletedSave() { return {CSaveLoad::m_SavedGame.m_SaveCycle, CSaveLoad::m_SavedGame.m_SaveIndex}; }
+SaveVersion LastCompletedSave() { return CSaveLoad::m_CompletedSave; }
 
 std::filesystem::path JournalFile() { return Paths::Data() / CallJournal::m_FileName; }
 
@@ -208,6 +209,11 @@ void CallJournal::EndSavedEntries() {
 
 void CallJournal::Update() {
     if (!BackendLogin::m_FinishedAllDataLoading) return;
+    // The shop's objects and screens take up player state only as the loading screen goes.
+    if (m_IsReplayDue && GameInstance::m_HasFinishHideLoadingScreen && !GameInstance::m_IsGameRestarting) {
+        m_IsReplayDue = false;
+        Replay();
+    }
     EndSavedEntries();
     m_RetryTimer += Time::Delta();
     if (m_RetryTimer < kRetrySeconds) return;
@@ -218,14 +224,19 @@ void CallJournal::Update() {
     }
 }
 
-// The save in play is now the one that the cloud comparison chose. An effect that an earlier launch applied, and that
-// this save lacks, is applied again; a request that was never answered is asked again. Player state outlives a scene
-// restart, so what this launch applied stays as it is.
 void CallJournal::OnFinishBackendDataLoading(const CBackendEvent_FinishBackendDataLoading&) {
-    Journal& journal = TheJournal();
+    const Journal& journal = TheJournal();
     if (!journal.player.empty() && journal.player != BackendLogin::m_PlayerBackendID) {
         return SetAside("it belongs to another account");
     }
+    m_IsReplayDue = true;
+}
+
+// The save in play is now the one that the cloud comparison chose. An effect that an earlier launch applied, and that
+// this save lacks, is applied again; a request that was never answered is asked again. Player state outlives a scene
+// restart, so what this launch applied stays as it is.
+void CallJournal::Replay() {
+    Journal& journal = TheJournal();
     EndSavedEntries();
     for (Entry& entry : journal.entries) {
         if (entry.value) {
@@ -236,7 +247,7 @@ void CallJournal::OnFinishBackendDataLoading(const CBackendEvent_FinishBackendDa
             Ask(entry);
         }
     }
-    m_RetryTimer = 0;
+    Instance()->m_RetryTimer = 0;
 }
 
 void CallJournal::Load() {

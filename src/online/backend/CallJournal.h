@@ -72,9 +72,11 @@ private:
     static void Ask(Entry& entry);
     static void Apply(Entry& entry);
     static void EndSavedEntries();
+    static void Replay();
     static bool ShouldEnd(const Entry& entry);
 
     float m_RetryTimer = 0;
+    bool m_IsReplayDue = false;
 };
 
 }  // namespace mg

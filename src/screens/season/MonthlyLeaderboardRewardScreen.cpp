@@ -82,9 +82,9 @@ void MonthlyLeaderboardRewardScreen::ApplyPaidReward(const PaidOutcome& outcome,
                                                      bool mirrorsGems) {
     MirrorGrantedGems(outcome.gems, mirrorsGems);
     const auto [card, season] = std::pair(args.at(0), args.at(1));
-    if (CPlayerData::m_LeaderboardVersion >= season) return;
     if (card != kNoCard) CPlayerData::AddChampionCard(static_cast<EMonsterType>(card));
-    CPlayerData::m_LeaderboardVersion = season;
+    // After a relaunch the server has told the new season already.
+    CPlayerData::m_LeaderboardVersion = std::max(CPlayerData::m_LeaderboardVersion, season);
     if (BackendLogin::m_GlobalPointServer == 0) CPlayerData::m_GlobalPoint = 0;
     // The server will not offer this season again, so the card must be in the save that goes up.
     CGameManager::Instance()->SaveGameData(true);
