@@ -34,6 +34,12 @@ SaveVersion LastCompletedSave() { return CSaveLoad::m_CompletedSave; }
 
 std::filesystem::path JournalFile() { return Paths::Data() / CallJournal::m_FileName; }
 
+// The shop's objects and screens take up player state only as the loading screen goes.
+bool IsShopReady() {
+    return BackendLogin::m_FinishedAllDataLoading && GameInstance::m_HasFinishHideLoadingScreen &&
+           !GameInstance::m_IsGameRestarting;
+}
+
 // A lost answer, after which the server may or may not have carried the request out.
 bool IsLost(const wire::Error& error) {
     using enum wire::ErrorCode;
@@ -171,8 +177,8 @@ void CallJournal::Ask(Entry& entry) {
         const std::optional<std::string> value = std::get<wire::FunctionResult>(answer).Text();
         if (value) {
             entry.value = value;
-            // While the scene restarts there is nothing to apply it to: that waits for the open gate.
-            BackendLogin::m_FinishedAllDataLoading ? Apply(entry) : Write();
+            // While the scene restarts there is nothing to apply it to: that waits for the new shop.
+            IsShopReady() && !Instance()->m_IsReplayDue ? Apply(entry) : Write();
         } else {
             entries.erase(found);
             Write();
@@ -209,8 +215,7 @@ void CallJournal::EndSavedEntries() {
 
 void CallJournal::Update() {
     if (!BackendLogin::m_FinishedAllDataLoading) return;
-    // The shop's objects and screens take up player state only as the loading screen goes.
-    if (m_IsReplayDue && GameInstance::m_HasFinishHideLoadingScreen && !GameInstance::m_IsGameRestarting) {
+    if (m_IsReplayDue && IsShopReady()) {
         m_IsReplayDue = false;
         Replay();
     }
