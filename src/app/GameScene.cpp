@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "app/PaidEffects.h"
 #include "app/scene/SceneParts.h"
 #include "core/CoreManagers.h"
 #include "online/OnlineManagers.h"
@@ -9,6 +10,7 @@ namespace mg {
 void BuildGameScene(Node& root) {
     AddCoreManagers(root);
     AddOnlineManagers(root);
+    AddPaidEffects();
 
     SceneParts scene{root, root.AddChild("World"), root.AddChild("Interface")};
     AddShopCamera(scene);

@@ -9,6 +9,7 @@
 #include "online/backend/BackendGuild.h"
 #include "online/backend/BackendLogin.h"
 #include "online/backend/BackendSaveData.h"
+#include "online/backend/CallJournal.h"
 #include "online/notifications/PushNotificationManager.h"
 #include "online/services/AchievementManager.h"
 #include "online/services/GameServiceManager.h"
@@ -58,6 +59,7 @@ void AddOnlineManagers(Node& root) {
 
     root.Spawn<BackendLogin>("BackendLogin");
     root.Spawn<BackendSaveData>("BackendSaveData");
+    root.Spawn<CallJournal>("CallJournal");
     root.Spawn<BackendFriendGroup>("BackendFriendGroup");
     root.Spawn<GameServiceManager>("GameServiceManager");
     root.Spawn<BackendGuild>("BackendGuild");

@@ -1,5 +1,7 @@
 #include "server/Backend.h"
 
+#include "server/storage/Outcomes.h"
+
 namespace mg::server {
 namespace {
 
@@ -27,7 +29,10 @@ void Backend::Run(Access access, const FindPlayer& findPlayer, const Handler& ha
 }
 
 void Backend::Sweep() {
-    m_Database->Write([now = Now()](Sql& sql) { EraseExpired(sql, now); });
+    m_Database->Write([now = Now()](Sql& sql) {
+        EraseExpired(sql, now);
+        EraseOldOutcomes(sql, now);
+    });
 }
 
 void Backend::SweepIfDue(UtcTime now) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// Lets a test make a call go wrong. A call that is given a fault is not carried out.
+// Lets a test make a call go wrong. A call that is given one of the first faults is not carried out; one that is
+// given a fault ending in "AfterCommit" is carried out, and then its answer is lost.
 
 #include <functional>
 #include <string_view>
@@ -14,7 +15,20 @@ enum class Fault {
     Drop,     // the connection closes without an answer: a time-out that takes no time
     Garbage,  // HTTP 200 with bytes that are neither JSON, a save nor a picture
     NoValue,  // HTTP 200 with a function result that holds no value
+    ErrorAfterCommit,
+    TimeoutAfterCommit,
+    DropAfterCommit,
 };
+
+// The way an answer is lost, whether or not the call was carried out first.
+constexpr Fault LostAnswer(Fault fault) {
+    switch (fault) {
+        case Fault::ErrorAfterCommit: return Fault::Error;
+        case Fault::TimeoutAfterCommit: return Fault::Timeout;
+        case Fault::DropAfterCommit: return Fault::Drop;
+        default: return fault;
+    }
+}
 
 // Gets the name of the call ("GetServerTimeNow"), or "Probe", "Art", "DownloadFile" or "UploadFile".
 // It runs on the server's threads, one at a time.

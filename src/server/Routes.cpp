@@ -55,8 +55,10 @@ std::size_t Routes::MaxBodySize(std::string_view method) const {
 HttpAnswer Routes::Answer(const HttpRequest& request) {
     try {
         const Route route = Find(request);
-        if (const Fault fault = FaultFor(route.name); fault != Fault::None) return FaultyAnswer(fault);
-        return (this->*route.answer)(request);
+        const Fault fault = FaultFor(route.name);
+        if (fault == Fault::None) return (this->*route.answer)(request);
+        if (LostAnswer(fault) != fault) (this->*route.answer)(request);
+        return FaultyAnswer(LostAnswer(fault));
     } catch (const Refusal& refusal) {
         return ErrorAnswer(refusal.code, refusal.what());
     } catch (const std::exception& error) {

@@ -23,6 +23,11 @@ struct FunctionResult {
     std::optional<std::string> Text() const;
 };
 
+// Made by the client for each spend or reward, and sent again with every repeat of it. The server answers a repeat
+// with what it answered first, and carries it out only once. Without one, every request is carried out.
+using RequestId = std::optional<std::string>;
+inline constexpr std::size_t kMaxRequestIdLength = 64;
+
 // "year:month:day:hour:minute:second"
 struct GetServerTimeNow {
     WIRE_FUNCTION(GetServerTimeNow);
@@ -61,41 +66,48 @@ struct SetCustomCall {
 // True when the gems were taken.
 struct ValidateGemPurchase {
     int cost = 0;
-    WIRE_FUNCTION(ValidateGemPurchase, cost);
+    RequestId requestId;
+    WIRE_FUNCTION(ValidateGemPurchase, cost, requestId);
 };
 
 // "gemCost_coins", or "0_0" when refused.
 struct ValidateShopGoldPurchase {
     std::string IAPIndex;
-    WIRE_FUNCTION(ValidateShopGoldPurchase, IAPIndex);
+    RequestId requestId;
+    WIRE_FUNCTION(ValidateShopGoldPurchase, IAPIndex, requestId);
 };
 
 // "gemCost_packType", or "0_-1" when refused.
 struct ValidateShopPackPurchase {
     std::string IAPIndex;
-    WIRE_FUNCTION(ValidateShopPackPurchase, IAPIndex);
+    RequestId requestId;
+    WIRE_FUNCTION(ValidateShopPackPurchase, IAPIndex, requestId);
 };
 
 // The gems granted; an error when the gift is not due.
 struct ClaimEarlySupporterReward {
-    WIRE_FUNCTION(ClaimEarlySupporterReward);
+    RequestId requestId;
+    WIRE_FUNCTION(ClaimEarlySupporterReward, requestId);
 };
 
 // The gems granted; 0 beyond the day's count.
 struct FinishWatchGemAd {
-    WIRE_FUNCTION(FinishWatchGemAd);
+    RequestId requestId;
+    WIRE_FUNCTION(FinishWatchGemAd, requestId);
 };
 
 // The gems granted; 0 after the first time.
 struct RateGame {
     bool addGem = false;
-    WIRE_FUNCTION(RateGame, addGem);
+    RequestId requestId;
+    WIRE_FUNCTION(RateGame, addGem, requestId);
 };
 
 // The gems granted; 0 when today's were taken.
 struct ClaimDailyReward {
     bool watchAd = false;
-    WIRE_FUNCTION(ClaimDailyReward, watchAd);
+    RequestId requestId;
+    WIRE_FUNCTION(ClaimDailyReward, watchAd, requestId);
 };
 
 struct AddMegablastCount {
@@ -118,7 +130,8 @@ struct ActivateMagicItem {
 // The gems granted; an error when refused. The argument is the gem reward, in spite of its name.
 struct ValidateQuestCompleted2 {
     int questLevel = 0;
-    WIRE_FUNCTION(ValidateQuestCompleted2, questLevel);
+    RequestId requestId;
+    WIRE_FUNCTION(ValidateQuestCompleted2, questLevel, requestId);
 };
 
 // The points accepted.
@@ -132,7 +145,8 @@ struct ValidateMonthlyReward {
     int LastMonthRank = 0;
     int DestinyLevel = 0;
     int LeaderboardVersion = 0;
-    WIRE_FUNCTION(ValidateMonthlyReward, LastMonthRank, DestinyLevel, LeaderboardVersion);
+    RequestId requestId;
+    WIRE_FUNCTION(ValidateMonthlyReward, LastMonthRank, DestinyLevel, LeaderboardVersion, requestId);
 };
 
 struct MarkDeletion {

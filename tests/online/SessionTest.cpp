@@ -17,14 +17,18 @@ using testing::ElementsAre;
 
 class SessionTest : public PlayTest {
 protected:
-    SessionTest() { m_Options.game.serverUrl = m_Backend->Url(); }
+    SessionTest() {
+        m_Options.game.serverUrl = m_Backend->Url();
+        CallJournal::SetEffect(
+            "Counted", [this](const PaidOutcome& outcome, const auto&, bool) { m_Applied.push_back(outcome.gems); });
+    }
 
     void Restart() {
         CGameManager::RestartGame();
         m_Driver->Ready();
     }
     void Spend(int gems) {
-        BackendLogin::Server_ValidateGemPurchase(gems, [this](const auto& answer) {
+        BackendLogin::Server_ValidateGemPurchase(gems, {"Counted", {}}, [this](const auto& answer) {
             m_Answers.push_back(!answer.m_IsSuccess        ? "failed"
                                 : answer.m_PurchaseSuccess ? fmt::to_string(answer.m_Cost)
                                                            : "refused");
@@ -33,6 +37,7 @@ protected:
 
     SharedBackend m_Backend;
     std::vector<std::string> m_Answers;
+    std::vector<int> m_Applied;
 };
 
 TEST_F(SessionTest, EverySpendGetsExactlyOneAnswerOfItsOwn) {

@@ -54,15 +54,22 @@ protected:
     std::optional<server::Server> m_Backend;
 };
 
-// The server may have taken the gems before the connection broke.
-TEST_F(OutageTest, ASpendThatGetsNoAnswerIsNotSentAgain) {
+// The server took the gems before the connection broke, so the finish is asked again until its answer comes.
+TEST_F(OutageTest, ASpendThatGetsNoAnswerIsAskedAgainAndCarriedOutOnce) {
     std::atomic<int> spends = 0;
     m_Backend->SetRequestHook([&](std::string_view call) {
-        return call == "ValidateGemPurchase" && ++spends == 1 ? server::Fault::Drop : server::Fault::None;
+        return call == "ValidateGemPurchase" && ++spends == 1 ? server::Fault::DropAfterCommit : server::Fault::None;
     });
     PressGemFinish();
-    m_Backend->SetRequestHook({});
-    EXPECT_EQ(spends, 1);
+    EXPECT_EQ(Object(kShelf).m_Level, 1);
+    EXPECT_EQ(CPlayerData::m_GemAmount, kGems);
+    Play("wait 8");
+    EXPECT_EQ(spends, 2);
+    EXPECT_EQ(Object(kShelf).m_Level, 2);
+    EXPECT_LT(CPlayerData::m_GemAmount, kGems);
+    ExpectGems(CPlayerData::m_GemAmount);
+    Play("wait 30");
+    EXPECT_EQ(spends, 2);
 }
 
 // The balance changed on the server, by a spend elsewhere or by the operator, and this game has not heard of it.
@@ -92,14 +99,18 @@ TEST_P(OutageLengthTest, LosesNothingAndChargesOnlyForWhatWasGiven) {
     EXPECT_EQ(CPlayerData::m_GemAmount, kGems);
     m_Driver->Wait(GetParam());
     StartBackend();
+    // The finish that could not be asked for during the outage is asked for once the backend is back.
     Play("wait 15\nrecover");
-    ExpectGems(kGems);
+    EXPECT_EQ(Object(kShelf).m_Level, 2);
+    EXPECT_LT(CPlayerData::m_GemAmount, kGems);
+    ExpectGems(CPlayerData::m_GemAmount);
     EXPECT_EQ(SavedCell(kShelf), kFreeCell);
 
     const int level = Object(kShelf).m_Level;
+    const int gems = CPlayerData::m_GemAmount;
     PressGemFinish();
     EXPECT_EQ(Object(kShelf).m_Level, level + 1);
-    EXPECT_LT(CPlayerData::m_GemAmount, kGems);
+    EXPECT_LT(CPlayerData::m_GemAmount, gems);
     ExpectGems(CPlayerData::m_GemAmount);
 
     // Saving works again, on disk and in the cloud.

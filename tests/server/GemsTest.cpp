@@ -29,6 +29,90 @@ TEST_P(Gems, ARefusedCallDoesNotUndoThoseBesideIt) {
     EXPECT_EQ(bob.Call(FindPlayer{"Ann"}).playerId, ann.Id());
 }
 
+TEST_P(Gems, RepeatsOfOneRequestIdChargeOnceAndOtherIdsChargeEach) {
+    SetGems(ann, 110);
+    const auto spend = [&](const std::string& id) { return Client(ann).Value(ValidateGemPurchase{10, id}) == "True"; };
+    EXPECT_EQ(CountInParallel(50, [&](int) { return spend("one-finish"); }), 50);
+    EXPECT_EQ(ann.Gems(), 100);
+    EXPECT_EQ(CountInParallel(50, [&](int i) { return spend(fmt::format("finish-{}", i % 10)); }), 50);
+    EXPECT_EQ(ann.Gems(), 0);
+    // A repeat tells what the first answer told, although the balance now refuses it.
+    EXPECT_EQ(ann.Value(ValidateGemPurchase{10, "finish-3"}), "True");
+    EXPECT_EQ(ann.Value(ValidateGemPurchase{10, "one-more"}), "False");
+    EXPECT_EQ(ann.Value(ValidateGemPurchase{10, "one-more"}), "False");
+    SetGems(ann, 10);
+    EXPECT_EQ(ann.Value(ValidateGemPurchase{10, "one-more"}), "False");
+    EXPECT_EQ(ann.Gems(), 10);
+}
+
+TEST_P(Gems, EverySpendAndRewardAnswersARepeatAsItAnsweredFirst) {
+    SetGems(ann, 500);
+    server.Operate({"first-login", ann.Id(), "2023-11-01"});
+    // Each is sent with the id "a", then "b", then "a" again; the last answer repeats the first.
+    struct Case {
+        std::function<std::string(const RequestId&)> send;
+        std::string first, second;
+        int gemsMoved;
+    };
+    const std::vector<Case> cases = {
+        {[&](auto id) {
+             return ann.Value(ValidateGemPurchase{30, id});
+         },
+         "True", "True", -60},
+        {[&](auto id) {
+             return ann.Value(ValidateShopGoldPurchase{"6", id});
+         },
+         "50_25000", "50_25000", -100},
+        {[&](auto id) {
+             return ann.Value(ValidateShopPackPurchase{"27", id});
+         },
+         "100_0", "100_0", -200},
+        {[&](auto id) { return ann.Value(ClaimEarlySupporterReward{id}); }, "500", "", 500},
+        {[&](auto id) { return ann.Value(FinishWatchGemAd{id}); }, "5", "5", 10},
+        {[&](auto id) {
+             return ann.Value(RateGame{true, id});
+         },
+         "100", "0", 100},
+        {[&](auto id) {
+             return ann.Value(ClaimDailyReward{true, id});
+         },
+         "40", "0", 40},
+        {[&](auto id) {
+             return ann.Value(ValidateQuestCompleted2{20, id});
+         },
+         "20", "20", 40},
+    };
+    for (const Case& call : cases) {
+        const std::string id = fmt::format("{}", &call - cases.data());
+        const int before = ann.Gems();
+        EXPECT_EQ(call.send("a" + id), call.first);
+        if (!call.second.empty()) {
+            EXPECT_EQ(call.send("b" + id), call.second);
+        }
+        EXPECT_EQ(call.send("a" + id), call.first);
+        EXPECT_EQ(ann.Gems() - before, call.gemsMoved) << &call - cases.data();
+    }
+    // A refused claim stores nothing, and the same id may carry the claim once it is due.
+    Client bob = Join("bob");
+    server.Operate({"first-login", bob.Id(), "2023-11-14"});
+    EXPECT_EQ(bob.Failure(ClaimEarlySupporterReward{"gift"}), ErrorCode::RewardRefused);
+    server.Operate({"first-login", bob.Id(), "2023-11-01"});
+    EXPECT_EQ(bob.Value(ClaimEarlySupporterReward{"gift"}), "500");
+}
+
+TEST_P(Gems, ARequestIdIsThePlayersOwnAndNamesOneCall) {
+    SetGems(ann, 100);
+    Client bob = Join("bob");
+    SetGems(bob, 100);
+    EXPECT_EQ(ann.Value(ValidateGemPurchase{40, "shared"}), "True");
+    EXPECT_EQ(bob.Value(ValidateGemPurchase{40, "shared"}), "True");
+    EXPECT_EQ(bob.Gems(), 60);
+    EXPECT_EQ(ann.Failure(ValidateQuestCompleted2{20, "shared"}), ErrorCode::InvalidRequest);
+    EXPECT_EQ(ann.Failure(ValidateGemPurchase{1, ""}), ErrorCode::InvalidRequest);
+    EXPECT_EQ(ann.Failure(ValidateGemPurchase{1, std::string(65, 'x')}), ErrorCode::InvalidRequest);
+    EXPECT_EQ(ann.Gems(), 60);
+}
+
 TEST_P(Gems, PurchasesArePricedByTheServer) {
     SetGems(ann, 150);
     EXPECT_EQ(ann.Failure(ValidateGemPurchase{-5}), ErrorCode::InvalidRequest);

@@ -243,6 +243,11 @@ TEST_P(Http, TheHookSpoilsOnlyTheNamedCallAndLeavesItUndone) {
     EXPECT_EQ(spoilWith(Fault::Drop), ErrorCode::NoConnection);
     EXPECT_EQ(spoilWith(Fault::NoValue), std::nullopt);
     EXPECT_EQ(ann.Gems(), 1);
+    EXPECT_EQ(spoilWith(Fault::DropAfterCommit), ErrorCode::NoConnection);
+    EXPECT_EQ(ann.Gems(), 0);
+    SetGems(ann, 1);
+    EXPECT_EQ(spoilWith(Fault::ErrorAfterCommit), ErrorCode::Unavailable);
+    EXPECT_EQ(ann.Gems(), 0);
 
     server.SetRequestHook([](auto) { return Fault::Timeout; });
     Socket waiting(server.Port());

@@ -23,8 +23,10 @@ std::optional<CGameData> DecodePlayable(std::string_view bytes, std::string_view
 
 bool ReadLocalRecord(std::string_view fileName) {
     auto record = DecodePlayable(Files::Read(PathOf(fileName)).value_or(""), fileName);
-    if (record) CSaveLoad::m_SavedGame = std::move(*record);
-    return record.has_value();
+    if (!record) return false;
+    CSaveLoad::m_SavedGame = std::move(*record);
+    CSaveLoad::m_CompletedSave = {CSaveLoad::m_SavedGame.m_SaveCycle, CSaveLoad::m_SavedGame.m_SaveIndex};
+    return true;
 }
 
 bool WriteLocalRecord(std::string_view fileName) {
@@ -39,7 +41,11 @@ bool WriteLocalRecord(std::string_view fileName) {
 
 }  // namespace
 
-bool CSaveLoad::Save() { return WriteLocalRecord(m_FileName); }
+bool CSaveLoad::Save() {
+    if (!WriteLocalRecord(m_FileName)) return false;
+    m_CompletedSave = {m_SavedGame.m_SaveCycle, m_SavedGame.m_SaveIndex};
+    return true;
+}
 
 bool CSaveLoad::SaveBackup() { return WriteLocalRecord(m_BackupFileName); }
 

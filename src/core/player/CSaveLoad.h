@@ -39,6 +39,9 @@ public:
     static inline CGameData m_SavedGame;
     // The cloud record, last downloaded; it follows the local one after an upload.
     static inline CGameData m_SavedGameBackup;
+    // The place in the order of saves (cycle, then index) of the local record last read, or last written whole to the
+    // main file.
+    static inline std::pair<int, int> m_CompletedSave{-1, -1};
 };
 
 }  // namespace mg

@@ -12,6 +12,7 @@
 #include "core/events/CSingleton.h"
 #include "engine/device/DeviceTypes.h"
 #include "engine/scene/Reply.h"
+#include "online/backend/CallJournal.h"
 #include "online/backend/RetryPause.h"
 #include "wire/Accounts.h"
 #include "wire/Error.h"
@@ -77,19 +78,24 @@ public:
     static void ForceLinkIOSDevice();
 
     // Spends and rewards.
-    static void Server_ValidateGemPurchase(int gemCost, Answer<CBackendEvent_ValidateGemPurchaseCallback> answer);
-    static void Server_ValidateShopGoldPurchase(int IAPIndex,
+    // Those that take a PaidEffect go through the CallJournal, which applies the effect before the answer comes.
+    static void Server_ValidateGemPurchase(int gemCost, PaidEffect effect,
+                                           Answer<CBackendEvent_ValidateGemPurchaseCallback> answer);
+    static void Server_ValidateShopGoldPurchase(int IAPIndex, PaidEffect effect,
                                                 Answer<CBackendEvent_ValidateShopGoldPurchaseCallback> answer);
-    static void Server_ValidateShopPackPurchase(int IAPIndex,
+    static void Server_ValidateShopPackPurchase(int IAPIndex, PaidEffect effect,
                                                 Answer<CBackendEvent_ValidateShopPackPurchaseCallback> answer);
     static void Server_ValidateGoldPurchase(int goldCost, Answer<CBackendEvent_ValidateGoldPurchaseCallback> answer);
-    static void Server_ClaimEarlySupporterReward(Answer<CBackendEvent_ValidateGemPurchaseCallback> answer);
-    static void Server_FinishWatchGemAd(Answer<CBackendEvent_ValidateGemPurchaseCallback> answer);
-    static void Server_RateGame(bool isRateGame, Answer<CBackendEvent_ServerRateGameCallback> answer);
-    static void Server_ClaimDailyReward(bool isWatchAd, Answer<CBackendEvent_ServerClaimDailyRewardCallback> answer);
-    static void Server_ValidateQuestCompleted(int gemRewardCount,
+    static void Server_ClaimEarlySupporterReward(PaidEffect effect,
+                                                 Answer<CBackendEvent_ValidateGemPurchaseCallback> answer);
+    static void Server_FinishWatchGemAd(PaidEffect effect, Answer<CBackendEvent_ValidateGemPurchaseCallback> answer);
+    static void Server_RateGame(bool isRateGame, PaidEffect effect,
+                                Answer<CBackendEvent_ServerRateGameCallback> answer);
+    static void Server_ClaimDailyReward(bool isWatchAd, PaidEffect effect,
+                                        Answer<CBackendEvent_ServerClaimDailyRewardCallback> answer);
+    static void Server_ValidateQuestCompleted(int gemRewardCount, PaidEffect effect,
                                               Answer<CBackendEvent_ServerQuestCompleteCallback> answer);
-    static void Server_ValidateMonthlyReward(int ranking, int version,
+    static void Server_ValidateMonthlyReward(int ranking, int version, PaidEffect effect,
                                              Answer<CBackendEvent_ValidateMonthlyRewardCallback> answer);
     static void Server_AddMagicItemCount(EMagicItem magicItem, int amount,
                                          Answer<CBackendEvent_ServerAddMagicItemCallback> answer);

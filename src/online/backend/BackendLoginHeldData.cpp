@@ -99,6 +99,7 @@ void BackendLogin::ApplyReadOnlyData(const wire::PlayerData& held) {
         // The balance is shown as it is kept, whatever the server holds.
         CPlayerData::m_GemAmount = Clamp(CPlayerData::m_GemAmount, 0, CPlayerData::kMaxGems);
         CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));
+        CallJournal::OnServerBalanceRead();
     }
     // Coming back withdraws a pending deletion.
     if (CPlayerData::m_IsDeletingAccount) Server_MarkDeletion(true);

@@ -3,6 +3,7 @@
 #include "core/events/CEventManager.h"
 #include "core/player/CPlayerData.h"
 #include "online/backend/BackendLogin.h"
+#include "online/backend/CallJournal.h"
 #include "online/backend/UpdatingServerScreen.h"
 #include "online/client/AnswerText.h"
 #include "online/client/Call.h"
@@ -23,9 +24,11 @@ struct Manner {
 };
 constexpr Manner kProbeAndOverlay{true, true}, kOverlay{false, true}, kProbe{true, false}, kQuiet{};
 
-// Sends a function and gives its caller one answer: what `read` makes of the value, or else `failure`.
+// Sends a function and gives its caller one answer: what `read` makes of the value, or else `failure`. A call with an
+// effect goes through the journal, which applies the effect before the caller hears of it.
 template <class Request, class Record, class Read>
-void Transact(const Request& request, Manner manner, Answer<Record> answer, Record failure, Read read) {
+void Transact(const Request& request, Manner manner, Answer<Record> answer, Record failure, Read read,
+              std::optional<PaidEffect> effect = {}) {
     if (manner.probes) BackendLogin::TestConnectionValid();
     if (!BackendLogin::PlayerLoginIsValid()) {
         BackendLogin::Instance()->After(0, [answer, failure] { answer(failure); });
@@ -36,6 +39,10 @@ void Transact(const Request& request, Manner manner, Answer<Record> answer, Reco
         if (manner.showsOverlay) UpdatingServerScreen::CloseScreen();
         answer(text ? read(*text) : failure);
     };
+    if (effect) {
+        return CallJournal::Send(Request::kName, wire::PathOf<Request>(), wire::Encode(request), std::move(*effect),
+                                 finish);
+    }
     Call(
         request, [finish](const wire::FunctionResult& result) { finish(result.Text()); },
         [finish](const wire::Error& error) {
@@ -46,15 +53,17 @@ void Transact(const Request& request, Manner manner, Answer<Record> answer, Reco
 
 // For the records that say whether the server answered, and how many gems it granted.
 template <class Request, class Record>
-void ClaimGems(const Request& request, Manner manner, Answer<Record> answer) {
-    Transact(request, manner, answer, Record(false, 0),
-             [](const std::string& text) { return Record(true, ReadInt(text)); });
+void ClaimGems(const Request& request, Manner manner, PaidEffect effect, Answer<Record> answer) {
+    Transact(
+        request, manner, answer, Record(false, 0), [](const std::string& text) { return Record(true, ReadInt(text)); },
+        std::move(effect));
 }
 
 template <class Request>
-void ClaimGift(Answer<GemPurchase> answer) {
-    Transact(Request{}, kProbeAndOverlay, answer, GemPurchase(false, false, 0),
-             [](const std::string& text) { return GemPurchase(true, true, ReadInt(text)); });
+void ClaimGift(PaidEffect effect, Answer<GemPurchase> answer) {
+    Transact(
+        Request{}, kProbeAndOverlay, answer, GemPurchase(false, false, 0),
+        [](const std::string& text) { return GemPurchase(true, true, ReadInt(text)); }, std::move(effect));
 }
 
 // "cost_goods"; none when the second part is missing or no number.
@@ -70,50 +79,75 @@ void ShowServerBalance() {
         const auto found = held.data.find("GemAmount");
         if (found == held.data.end()) return;
         CEventManager::QueueEvent(CEventPlayer_SetGem(Clamp(ReadInt(found->second), 0, CPlayerData::kMaxGems)));
+        CallJournal::OnServerBalanceRead();
     });
 }
 
-Routine DelayConfirmTutorialGemPurchase(Answer<GemPurchase> answer) {
+Routine DelayConfirmTutorialGemPurchase(PaidEffect effect, Answer<GemPurchase> answer) {
     co_await Seconds(kTutorialConfirmDelay);
+    CallJournal::ApplyNow(effect, {.approved = true});
     answer(GemPurchase(true, true, 0));
+}
+
+// The gems that a shop tile's answer says were taken, and its goods; none when it was refused.
+std::optional<PaidOutcome> ReadTile(const std::string& text, int leastGoods) {
+    const auto purchase = ReadPurchase(text);
+    if (!purchase || purchase->second < leastGoods) return {};
+    return PaidOutcome{.approved = true, .gems = -purchase->first, .goods = purchase->second};
 }
 
 }  // namespace
 
-void BackendLogin::Server_ValidateGemPurchase(int gemCost, Answer<GemPurchase> answer) {
+PaidOutcome ReadPaidOutcome(std::string_view call, const std::string& value, const std::string& request) {
+    if (call == wire::ValidateGemPurchase::kName) {
+        return {.approved = value == "True", .gems = -wire::Decode<wire::ValidateGemPurchase>(request).cost};
+    }
+    if (call == wire::ValidateShopGoldPurchase::kName) return ReadTile(value, 1).value_or(PaidOutcome{});
+    if (call == wire::ValidateShopPackPurchase::kName) return ReadTile(value, 0).value_or(PaidOutcome{});
+    // A reward is whatever the server granted, even nothing.
+    return {.approved = true, .gems = ReadInt(value)};
+}
+
+void BackendLogin::Server_ValidateGemPurchase(int gemCost, PaidEffect effect, Answer<GemPurchase> answer) {
     if (PlayerLoginIsValid() && !CPlayerData::m_HasFinishedTutorial && gemCost < kCheapestTutorialSpend) {
         TestConnectionValid();
-        Instance()->StartRoutine(DelayConfirmTutorialGemPurchase(answer));
+        Instance()->StartRoutine(DelayConfirmTutorialGemPurchase(std::move(effect), answer));
         return;
     }
-    Transact(wire::ValidateGemPurchase{gemCost}, kProbeAndOverlay, answer, GemPurchase(false, false, 0),
-             [gemCost](const std::string& text) {
-                 const bool approved = text == "True";
-                 if (!approved) ShowServerBalance();
-                 return GemPurchase(true, approved, gemCost);
-             });
+    Transact(
+        wire::ValidateGemPurchase{gemCost}, kProbeAndOverlay, answer, GemPurchase(false, false, 0),
+        [gemCost](const std::string& text) {
+            const bool approved = text == "True";
+            if (!approved) ShowServerBalance();
+            return GemPurchase(true, approved, gemCost);
+        },
+        std::move(effect));
 }
 
-void BackendLogin::Server_ValidateShopGoldPurchase(int IAPIndex,
+void BackendLogin::Server_ValidateShopGoldPurchase(int IAPIndex, PaidEffect effect,
                                                    Answer<CBackendEvent_ValidateShopGoldPurchaseCallback> answer) {
     using Record = CBackendEvent_ValidateShopGoldPurchaseCallback;
-    Transact(wire::ValidateShopGoldPurchase{std::to_string(IAPIndex)}, kProbeAndOverlay, answer,
-             Record(false, false, 0, 0), [](const std::string& text) {
-                 const auto [gemCost, goldGet] = ReadPurchase(text).value_or(std::pair(0, 0));
-                 if (goldGet <= 0) ShowServerBalance();
-                 return goldGet > 0 ? Record(true, true, gemCost, goldGet) : Record(true, false, 0, 0);
-             });
+    Transact(
+        wire::ValidateShopGoldPurchase{std::to_string(IAPIndex)}, kProbeAndOverlay, answer, Record(false, false, 0, 0),
+        [](const std::string& text) {
+            const auto [gemCost, goldGet] = ReadPurchase(text).value_or(std::pair(0, 0));
+            if (goldGet <= 0) ShowServerBalance();
+            return goldGet > 0 ? Record(true, true, gemCost, goldGet) : Record(true, false, 0, 0);
+        },
+        std::move(effect));
 }
 
-void BackendLogin::Server_ValidateShopPackPurchase(int IAPIndex,
+void BackendLogin::Server_ValidateShopPackPurchase(int IAPIndex, PaidEffect effect,
                                                    Answer<CBackendEvent_ValidateShopPackPurchaseCallback> answer) {
     using Record = CBackendEvent_ValidateShopPackPurchaseCallback;
-    Transact(wire::ValidateShopPackPurchase{std::to_string(IAPIndex)}, kProbeAndOverlay, answer,
-             Record(false, false, 0, -1), [](const std::string& text) {
-                 const auto [gemCost, packGet] = ReadPurchase(text).value_or(std::pair(0, -1));
-                 if (packGet < 0) ShowServerBalance();
-                 return packGet >= 0 ? Record(true, true, gemCost, packGet) : Record(true, false, 0, -1);
-             });
+    Transact(
+        wire::ValidateShopPackPurchase{std::to_string(IAPIndex)}, kProbeAndOverlay, answer, Record(false, false, 0, -1),
+        [](const std::string& text) {
+            const auto [gemCost, packGet] = ReadPurchase(text).value_or(std::pair(0, -1));
+            if (packGet < 0) ShowServerBalance();
+            return packGet >= 0 ? Record(true, true, gemCost, packGet) : Record(true, false, 0, -1);
+        },
+        std::move(effect));
 }
 
 void BackendLogin::Server_ValidateGoldPurchase(int goldCost,
@@ -123,29 +157,32 @@ void BackendLogin::Server_ValidateGoldPurchase(int goldCost,
              [goldCost](const std::string& text) { return Record(true, text == "True", goldCost); });
 }
 
-void BackendLogin::Server_ClaimEarlySupporterReward(Answer<GemPurchase> answer) {
-    ClaimGift<wire::ClaimEarlySupporterReward>(answer);
+void BackendLogin::Server_ClaimEarlySupporterReward(PaidEffect effect, Answer<GemPurchase> answer) {
+    ClaimGift<wire::ClaimEarlySupporterReward>(std::move(effect), answer);
 }
 
-void BackendLogin::Server_FinishWatchGemAd(Answer<GemPurchase> answer) { ClaimGift<wire::FinishWatchGemAd>(answer); }
-
-void BackendLogin::Server_RateGame(bool isRateGame, Answer<CBackendEvent_ServerRateGameCallback> answer) {
-    ClaimGems(wire::RateGame{isRateGame}, kOverlay, answer);
+void BackendLogin::Server_FinishWatchGemAd(PaidEffect effect, Answer<GemPurchase> answer) {
+    ClaimGift<wire::FinishWatchGemAd>(std::move(effect), answer);
 }
 
-void BackendLogin::Server_ClaimDailyReward(bool isWatchAd,
+void BackendLogin::Server_RateGame(bool isRateGame, PaidEffect effect,
+                                   Answer<CBackendEvent_ServerRateGameCallback> answer) {
+    ClaimGems(wire::RateGame{isRateGame}, kOverlay, std::move(effect), answer);
+}
+
+void BackendLogin::Server_ClaimDailyReward(bool isWatchAd, PaidEffect effect,
                                            Answer<CBackendEvent_ServerClaimDailyRewardCallback> answer) {
-    ClaimGems(wire::ClaimDailyReward{isWatchAd}, kOverlay, answer);
+    ClaimGems(wire::ClaimDailyReward{isWatchAd}, kOverlay, std::move(effect), answer);
 }
 
-void BackendLogin::Server_ValidateQuestCompleted(int gemRewardCount,
+void BackendLogin::Server_ValidateQuestCompleted(int gemRewardCount, PaidEffect effect,
                                                  Answer<CBackendEvent_ServerQuestCompleteCallback> answer) {
-    ClaimGems(wire::ValidateQuestCompleted2{gemRewardCount}, kOverlay, answer);
+    ClaimGems(wire::ValidateQuestCompleted2{gemRewardCount}, kOverlay, std::move(effect), answer);
 }
 
-void BackendLogin::Server_ValidateMonthlyReward(int ranking, int version,
+void BackendLogin::Server_ValidateMonthlyReward(int ranking, int version, PaidEffect effect,
                                                 Answer<CBackendEvent_ValidateMonthlyRewardCallback> answer) {
-    ClaimGems(wire::ValidateMonthlyReward{ranking, 0, version}, kProbe, answer);
+    ClaimGems(wire::ValidateMonthlyReward{ranking, 0, version}, kProbe, std::move(effect), answer);
 }
 
 void BackendLogin::Server_AddMagicItemCount(EMagicItem magicItem, int amount,

@@ -109,7 +109,7 @@ void WatchAdScreen::Grant(int index) {
             break;
         case AdIndex::kGemGift:
             ++CPlayerData::m_TotalWatchAdGemCount;
-            BackendLogin::Server_FinishWatchGemAd({this, ValidateGemPurchaseCallback});
+            BackendLogin::Server_FinishWatchGemAd({std::string(kPaidReward), {}}, {this, ValidateGemPurchaseCallback});
             OstrelAnalytic::FinishWatchAdGemBoost();
             break;
         case AdIndex::kStockGift:
@@ -121,7 +121,11 @@ void WatchAdScreen::Grant(int index) {
 }
 
 void WatchAdScreen::ValidateGemPurchaseCallback(const CBackendEvent_ValidateGemPurchaseCallback& answer) {
-    if (answer.m_IsSuccess && answer.m_PurchaseSuccess) RewardGems(answer.m_Cost);
+    if (answer.m_IsSuccess && answer.m_PurchaseSuccess) ShowGemsFlying(answer.m_Cost);
+}
+
+void WatchAdScreen::ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>&, bool mirrorsGems) {
+    MirrorGrantedGems(outcome.gems, mirrorsGems);
 }
 
 void WatchAdScreen::OnCloseWatchAdScreen(int adIndex) {

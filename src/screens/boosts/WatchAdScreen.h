@@ -8,6 +8,7 @@
 #include "core/content/ShopEnums.h"
 #include "core/money/BigNumberValue.h"
 #include "engine/scene/Component.h"
+#include "online/backend/CallJournal.h"
 
 namespace mg {
 
@@ -29,6 +30,9 @@ public:
     void GivePowerup(int index);
     void OnCloseWatchAdScreen(int adIndex);
     void HideAdButton(int adIndex) { OnCloseWatchAdScreen(adIndex); }
+
+    static constexpr std::string_view kPaidReward = "GemAdReward";
+    static void ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
 
 private:
     struct Boost {

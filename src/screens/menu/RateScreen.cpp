@@ -60,7 +60,8 @@ void RateScreen::GoToNoGroup() {
 }
 
 void RateScreen::OnPressRate() {
-    BackendLogin::Server_RateGame(true, {this, [this](const auto& answer) { ServerRateGameCallback(answer); }});
+    BackendLogin::Server_RateGame(true, {std::string(kPaidReward), {}},
+                                  {this, [this](const auto& answer) { ServerRateGameCallback(answer); }});
     CGameManager::GoToStoreLink();
     CloseScreen();
 }
@@ -85,7 +86,12 @@ void RateScreen::GiveReward() {
     if (m_GemAmount <= 0 || std::exchange(m_HasGetGem, true)) return;
     GameInstance::m_StopCoinGemTextLerp = false;
     CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen(m_GemAmount, false));
-    RewardGems(m_GemAmount);
+    ShowGemsFlying(m_GemAmount);
+}
+
+void RateScreen::ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>&, bool mirrorsGems) {
+    if (outcome.gems <= 0) return;
+    MirrorGrantedGems(outcome.gems, mirrorsGems);
     CPlayerData::m_HasRatedGame = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/ui/ShopHold.h"
 #include "engine/scene/Component.h"
+#include "online/backend/CallJournal.h"
 
 namespace mg {
 
@@ -16,6 +17,9 @@ public:
     // Only while the game is online.
     void OpenScreen();
     void CloseScreen();
+
+    static constexpr std::string_view kPaidReward = "RatingReward";
+    static void ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
 
 private:
     void Build() override;

@@ -67,17 +67,22 @@ void DailyRewardScreen::OnFinishedOstrelWatchAd(const CEventPlayer_FinishedOstre
 // Either button earns the advertisement's amount.
 void DailyRewardScreen::SendClaim() {
     BackendLogin::Server_ClaimDailyReward(
-        true, {this, [this](const auto& answer) { ServerClaimDailyRewardCallback(answer); }});
+        true, {std::string(kPaidReward), {}},
+        {this, [this](const auto& answer) { ServerClaimDailyRewardCallback(answer); }});
 }
 
 void DailyRewardScreen::ServerClaimDailyRewardCallback(const CBackendEvent_ServerClaimDailyRewardCallback& answer) {
     if (!answer.m_IsSuccess) return BackendLogin::TestConnectionValid();
-    BackendLogin::m_CanClaimDailyReward = false;
     m_DailyRewardBtn->SetActive(false);
     GameInstance::m_StopCoinGemTextLerp = false;
     CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen(answer.m_GemAmount, false));
-    RewardGems(answer.m_GemAmount);
+    ShowGemsFlying(answer.m_GemAmount);
     CloseScreen();
+}
+
+void DailyRewardScreen::ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>&, bool mirrorsGems) {
+    BackendLogin::m_CanClaimDailyReward = false;
+    MirrorGrantedGems(outcome.gems, mirrorsGems);
 }
 
 }  // namespace mg

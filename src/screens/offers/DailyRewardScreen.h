@@ -5,6 +5,7 @@
 
 #include "core/ui/ShopHold.h"
 #include "engine/scene/Node.h"
+#include "online/backend/CallJournal.h"
 
 namespace mg {
 
@@ -24,6 +25,9 @@ public:
     void CloseScreen();
     void OnPressClaimReward();
     void OnPressWatchAd();
+
+    static constexpr std::string_view kPaidReward = "DailyReward";
+    static void ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
 
 private:
     void Build() override;

@@ -40,13 +40,14 @@ void IAPShopUI::OnPressButton() {
         return m_ShopScreen.ShowNotEnoughGemText();
     }
     const int index = Ordinal(m_Offer.shopItem);
+    const PaidEffect effect{std::string(kPaidTile), {index}};
     if (m_Offer.IsPack()) {
-        BackendLogin::Server_ValidateShopPackPurchase(
-            index, {this, [this](const auto& answer) { ValidateShopPackPurchaseCallback(answer); }});
+        // The pack opens by itself, as the journal applies the purchase.
+        BackendLogin::Server_ValidateShopPackPurchase(index, effect, {});
         FirebaseAnalytic::LogSpendGem(m_Offer.gemCost, EnumName(m_Offer.shopItem));
     } else {
         BackendLogin::Server_ValidateShopGoldPurchase(
-            index, {this, [this](const auto& answer) { ValidateShopGoldPurchaseCallback(answer); }});
+            index, effect, {this, [this](const auto& answer) { ValidateShopGoldPurchaseCallback(answer); }});
     }
 }
 
@@ -54,14 +55,18 @@ void IAPShopUI::ValidateShopGoldPurchaseCallback(const CBackendEvent_ValidateSho
     if (!answer.m_IsSuccess || !answer.m_PurchaseSuccess) return;
     Log::Message("{}", answer.m_GoldGet);
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gold, kCoinParticles);
-    CEventManager::QueueEvent(CEventPlayer_AddCoin(m_Offer.coins, false));
-    CEventManager::QueueEvent(CEventPlayer_AddGem(-m_Offer.gemCost, true));
 }
 
-void IAPShopUI::ValidateShopPackPurchaseCallback(const CBackendEvent_ValidateShopPackPurchaseCallback& answer) {
-    if (!answer.m_IsSuccess || !answer.m_PurchaseSuccess) return;
-    OpenPackCardScreen::Instance()->OpenScreen(answer.m_PackGet, false, 1, true);
-    CEventManager::QueueEvent(CEventPlayer_AddGem(-m_Offer.gemCost, true));
+void IAPShopUI::ApplyPaidTile(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems) {
+    const auto offers = LoadOffers();
+    const auto offer = std::ranges::find(offers, args.at(0), [](const Offer& o) { return Ordinal(o.shopItem); });
+    if (offer == offers.end()) return Log::Error("No shop tile {} was bought", args.at(0));
+    if (mirrorsGems) CEventManager::QueueEvent(CEventPlayer_AddGem(-offer->gemCost, true));
+    if (offer->IsPack()) {
+        OpenPackCardScreen::Instance()->OpenScreen(outcome.goods, false, 1, true);
+    } else {
+        CEventManager::QueueEvent(CEventPlayer_AddCoin(offer->coins, false));
+    }
 }
 
 }  // namespace mg

@@ -3,13 +3,13 @@
 // The tile of one offer, named such as "Offer_Gold1". Its goods are granted once the server has taken the gems.
 
 #include "core/ui/kit/Figures.h"
+#include "online/backend/CallJournal.h"
 #include "screens/offers/Offer.h"
 
 namespace mg {
 
 class ShopScreen;
 struct CBackendEvent_ValidateShopGoldPurchaseCallback;
-struct CBackendEvent_ValidateShopPackPurchaseCallback;
 
 class IAPShopUI final : public Component {
 public:
@@ -21,6 +21,10 @@ public:
     void ShowArrowIndicator(bool isShown = true) { m_ArrowIndicator->SetActive(isShown); }
     EShopItem GetShopItem() const { return m_Offer.shopItem; }
 
+    // A tile bought with gems: its shop item. The tile grants its own goods and takes its own price.
+    static constexpr std::string_view kPaidTile = "ShopTile";
+    static void ApplyPaidTile(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
+
 private:
     void Build() override;
     void BuildCoins(kit::Box tile);
@@ -28,7 +32,6 @@ private:
     bool CanAfford() const;
     bool IsUnlocked() const;
     void ValidateShopGoldPurchaseCallback(const CBackendEvent_ValidateShopGoldPurchaseCallback& answer);
-    void ValidateShopPackPurchaseCallback(const CBackendEvent_ValidateShopPackPurchaseCallback& answer);
 
     ShopScreen& m_ShopScreen;
     Offer m_Offer;

@@ -75,22 +75,27 @@ void QuestUI::ShowState() {
 
 void QuestUI::OnPressClaim() {
     if (!CanClaimQuestReward() || UpdatingServerScreen::Instance()->m_IsActive) return;
-    BackendLogin::Server_ValidateQuestCompleted(m_GemGainAmount,
+    const PaidEffect effect{std::string(kPaidReward), {Ordinal(m_CurrentQuestData.questType), SavedLevel()}};
+    BackendLogin::Server_ValidateQuestCompleted(m_GemGainAmount, effect,
                                                 {this, [this](const auto& answer) { QuestCompleteCallback(answer); }});
 }
 
 void QuestUI::QuestCompleteCallback(const CBackendEvent_ServerQuestCompleteCallback& answer) {
     if (!answer.m_IsSuccess) return;
-    ++SavedLevel();
-    CEventManager::QueueEvent(CEventPlayer_AddGem(answer.m_GemAmount, true));
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, answer.m_GemAmount);
-    CPlayerData::AddGlobalPointCache(kPointsPerGem * answer.m_GemAmount);
     m_QuestScreen->RefreshQuestProgress();
+    IndicatorManager::HideAllIndicator();
+}
 
+void QuestUI::ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems) {
+    if (mirrorsGems) CEventManager::QueueEvent(CEventPlayer_AddGem(outcome.gems, true));
+    int& level = CPlayerData::m_QuestLevelList.at(args.at(0));
+    if (level != args.at(1)) return;
+    ++level;
+    CPlayerData::AddGlobalPointCache(kPointsPerGem * outcome.gems);
     CGameManager::Instance()->SaveGameData(false);
     BackendLogin::ReleaseCloudFileLock();
     CGameManager::SaveGameToCloud();
-    IndicatorManager::HideAllIndicator();
 }
 
 void QuestUI::EvaluateAchievement() const {

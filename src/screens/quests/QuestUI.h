@@ -9,6 +9,7 @@
 #include "core/content/QuestData.h"
 #include "core/ui/kit/Buttons.h"
 #include "core/ui/kit/Figures.h"
+#include "online/backend/CallJournal.h"
 
 namespace mg {
 
@@ -28,6 +29,10 @@ public:
     int GetCurrentAmount() const { return m_CurrentAmount; }
     int GetTargetAmount() const { return m_GoalAmount; }
     const QuestData& GetQuestData() const { return m_CurrentQuestData; }
+
+    // A quest's gems, claimed: the quest and the level that the claim ends.
+    static constexpr std::string_view kPaidReward = "QuestReward";
+    static void ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
 
     void EvaluateAchievement() const;
     // What is to be reported when `level` levels are claimed and, with `isDone`, the next goal is reached as well.

@@ -9,6 +9,7 @@
 #include "core/ports/TimeAwayReceiver.h"
 #include "core/ui/GenericSliderScreen.h"
 #include "core/ui/kit/Figures.h"
+#include "online/backend/CallJournal.h"
 #include "shop/offline/ports/ResearchNews.h"
 #include "shop/ports/ResearchList.h"
 
@@ -39,6 +40,9 @@ public:
     void AddUpgradeTimer(int time, bool isOfflineAdd);
     void OnPressUseGemInstantFinish();
     int GetInstantCompleteGemCost() const;
+    // A finish paid for with gems: the item and the level that it ends.
+    static constexpr std::string_view kPaidFinish = "FinishResearch";
+    static void ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
     void EvaluatePushNotification() const;
 
     void EvaluateOfflineTimePassed(int timePassed) override;

@@ -77,9 +77,18 @@ int ItemUnlockSliderScreen::GetInstantCompleteGemCost() const {
 void ItemUnlockSliderScreen::OnPressUseGemInstantFinish() {
     if (!TouchManager::AllowsButtonPress() || !m_IsUpgrading) return;
     if (!UpgradeCost{.gems = m_GemCost}.HasGems()) return RaiseShortage(EDenyActionIndex::NotEnoughGem);
-    SpendGems(*this, m_GemCost, [this, item = m_ItemData, level = m_ItemLevel] {
-        if (m_ItemData == item && m_ItemLevel == level) AddUpgradeTimer(m_UpgradeTime, false);
-    });
+    const PaidEffect finish{std::string(kPaidFinish), {Ordinal(CPlayerData::m_UpgradeItemType), m_ItemLevel}};
+    SpendGems(*this, m_GemCost, finish, [] {});
+}
+
+void ItemUnlockSliderScreen::ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args,
+                                             bool mirrorsGems) {
+    if (mirrorsGems) CEventManager::QueueEvent(CEventPlayer_AddGem(outcome.gems, true));
+    for (ItemUnlockSliderScreen* screen : Scene::FindAll<ItemUnlockSliderScreen>()) {
+        if (Ordinal(CPlayerData::m_UpgradeItemType) == args.at(0) && screen->m_ItemLevel == args.at(1)) {
+            screen->AddUpgradeTimer(screen->m_UpgradeTime, false);
+        }
+    }
 }
 
 void ItemUnlockSliderScreen::EvaluateOfflineTimePassed(int timePassed) {

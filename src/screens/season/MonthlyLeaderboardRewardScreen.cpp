@@ -17,6 +17,7 @@ namespace mg {
 namespace {
 
 constexpr int kRetries = 5;
+constexpr int kNoCard = -1;
 
 }  // namespace
 
@@ -54,8 +55,9 @@ void MonthlyLeaderboardRewardScreen::OnPressCollect() {
 }
 
 void MonthlyLeaderboardRewardScreen::SendClaim() {
+    const int card = IsRanked() ? static_cast<int>(m_RewardCardData.monsterType) : kNoCard;
     BackendLogin::Server_ValidateMonthlyReward(
-        m_Ranking, m_LeaderboardVersion + 1,
+        m_Ranking, m_LeaderboardVersion + 1, {std::string(kPaidReward), {card, m_LeaderboardVersion + 1}},
         {this, [this](const auto& answer) { ValidateMonthlyRewardCallback(answer); }});
 }
 
@@ -71,12 +73,19 @@ void MonthlyLeaderboardRewardScreen::ValidateMonthlyRewardCallback(
 }
 
 void MonthlyLeaderboardRewardScreen::GrantReward(int gems) {
-    if (IsRanked()) CPlayerData::AddChampionCard(m_RewardCardData.monsterType);
-    CPlayerData::m_LeaderboardVersion = m_LeaderboardVersion + 1;
-    if (BackendLogin::m_GlobalPointServer == 0) CPlayerData::m_GlobalPoint = 0;
     m_NextCardReward->SetCardUI(ChampionCardOf(CPlayerData::m_LeaderboardVersion));
     ShowGroup(m_NewSeasonScreenGrp);
-    RewardGems(gems);
+    ShowGemsFlying(gems);
+}
+
+void MonthlyLeaderboardRewardScreen::ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>& args,
+                                                     bool mirrorsGems) {
+    MirrorGrantedGems(outcome.gems, mirrorsGems);
+    const auto [card, season] = std::pair(args.at(0), args.at(1));
+    if (card != kNoCard) CPlayerData::AddChampionCard(static_cast<EMonsterType>(card));
+    // After a relaunch the server has told the new season already.
+    CPlayerData::m_LeaderboardVersion = std::max(CPlayerData::m_LeaderboardVersion, season);
+    if (BackendLogin::m_GlobalPointServer == 0) CPlayerData::m_GlobalPoint = 0;
     // The server will not offer this season again, so the card must be in the save that goes up.
     CGameManager::Instance()->SaveGameData(true);
     BackendSaveData::SaveCloudData();

@@ -5,6 +5,7 @@
 #include "core/content/CardData.h"
 #include "core/ui/ShopHold.h"
 #include "engine/scene/Component.h"
+#include "online/backend/CallJournal.h"
 
 namespace mg {
 
@@ -15,6 +16,11 @@ struct CBackendEvent_ShowNewMonthLeaderboardScreen;
 struct CBackendEvent_ValidateMonthlyRewardCallback;
 
 class MonthlyLeaderboardRewardScreen : public Component {
+public:
+    // A season's reward: the champion card that it brings (-1 for none), and the season that it opens.
+    static constexpr std::string_view kPaidReward = "SeasonReward";
+    static void ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
+
 private:
     void Build() override;
     void BuildCardView(Node& layer);

@@ -3,6 +3,7 @@
 // Edits one vehicle's standing order, sends it out and collects what it brings. Shown or not, it also runs the
 // automatic restock, which looks at the vehicles in turn. Deliveries are in RestockScreenDelivery.cpp.
 
+#include "online/backend/CallJournal.h"
 #include "screens/stock/RefillItemScreenBase.h"
 #include "shop/ports/RestockOrders.h"
 #include "shop/ports/VehicleProgress.h"
@@ -22,6 +23,9 @@ public:
     void StartRestocker(int restockerIndex, bool isAutoManager);
     void OnPressClaimRestockedItem();
     void OnPressUseGemInstantFinish();
+    // A delivery finished for gems: the vehicle's index.
+    static constexpr std::string_view kPaidFinish = "FinishDelivery";
+    static void ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
     // The gem finish of any vehicle, without opening the screen.
     void WorldUIInstantGemFinishRestocking(int currentRestockerIndex) override;
     // Tests nothing but the coins, so no button leads here: the vehicle upgrade screen is the player's way.

@@ -75,10 +75,17 @@ void RestockScreen::OnPressUseGemInstantFinish() {
         return;
     }
     if (!UpgradeCost{.gems = m_GemCost}.HasGems()) return RaiseShortage(EDenyActionIndex::NotEnoughGem);
-    SpendGems(*this, m_GemCost, [paidFor = Handle<RestockerObject>(vehicle)] {
-        SoundManager::PlayAudio("SFX_PercStarJingle2", kJingleVolume);
-        if (paidFor && paidFor->m_IsRestocking) paidFor->AddRestockingTimePassed(paidFor->m_RestockingTime);
-    });
+    SpendGems(*this, m_GemCost, {std::string(kPaidFinish), {vehicle.m_Index}},
+              [] { SoundManager::PlayAudio("SFX_PercStarJingle2", kJingleVolume); });
+}
+
+void RestockScreen::ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems) {
+    if (mirrorsGems) CEventManager::QueueEvent(CEventPlayer_AddGem(outcome.gems, true));
+    const auto& vehicles = RestockerObjectManager::GetRestockerList();
+    const int index = args.at(0);
+    if (index < 0 || index >= std::ssize(vehicles) || !vehicles[index]) return;
+    RestockerObject& vehicle = *vehicles[index];
+    if (vehicle.m_IsRestocking) vehicle.AddRestockingTimePassed(vehicle.m_RestockingTime);
 }
 
 void RestockScreen::OnPressStartUpgrade() {

@@ -70,16 +70,21 @@ void EarlySupportRewardScreen::CloseEarlySupportRewardScreen() {
 void EarlySupportRewardScreen::OnPressClaimEarlySupporterReward() {
     SoundManager::GenericConfirm();
     BackendLogin::Server_ClaimEarlySupporterReward(
+        {std::string(kPaidReward), {}},
         {this, [this](const auto& answer) { OnClaimEarlySupporterRewardValidated(answer); }});
 }
 
 void EarlySupportRewardScreen::OnClaimEarlySupporterRewardValidated(
     const CBackendEvent_ValidateGemPurchaseCallback& answer) {
     if (!answer.m_IsSuccess || !answer.m_PurchaseSuccess) return m_LaterButton->SetActive(true);
-    RewardGems(answer.m_Cost);
-    CPlayerData::AddSpecialEventCard(static_cast<EMonsterType>(kSpecialCard));
+    ShowGemsFlying(answer.m_Cost);
     CloseEarlySupportRewardScreen();
     PlaceObjectManager::Instance()->StartPlacingNewIAPBuilding(EPlacedObjectIndex::EarlyPlayerTrophy, 1);
+}
+
+void EarlySupportRewardScreen::ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>&, bool mirrorsGems) {
+    MirrorGrantedGems(outcome.gems, mirrorsGems);
+    CPlayerData::AddSpecialEventCard(static_cast<EMonsterType>(kSpecialCard));
 }
 
 }  // namespace mg

@@ -4,6 +4,7 @@
 
 #include "core/ui/ShopHold.h"
 #include "engine/scene/Component.h"
+#include "online/backend/CallJournal.h"
 
 namespace mg {
 
@@ -12,6 +13,9 @@ struct CBackendEvent_ValidateGemPurchaseCallback;
 class EarlySupportRewardScreen : public Component {
 public:
     void CheckOpenEarlySupportScreen();
+
+    static constexpr std::string_view kPaidReward = "EarlySupporterReward";
+    static void ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
 
 private:
     void Build() override;

@@ -16,14 +16,13 @@ int GemFinishPrice(int gems) {
     return !CPlayerData::m_HasFinishedTutorial && gems <= kDearestFreeTutorialFinish ? 0 : gems;
 }
 
-void SpendGems(const Component& owner, int gems, std::function<void()> onPaid) {
+void SpendGems(const Component& owner, int gems, PaidEffect effect, std::function<void()> onPaid) {
     auto onAnswer = [onPaid = std::move(onPaid)](const CBackendEvent_ValidateGemPurchaseCallback& answer) {
         if (!answer.m_IsSuccess || !answer.m_PurchaseSuccess) return;
         Log::Message("Finished for {} gems", answer.m_Cost);
-        CEventManager::QueueEvent(CEventPlayer_AddGem(-answer.m_Cost, true));
         onPaid();
     };
-    BackendLogin::Server_ValidateGemPurchase(gems, {&owner, std::move(onAnswer)});
+    BackendLogin::Server_ValidateGemPurchase(gems, std::move(effect), {&owner, std::move(onAnswer)});
 }
 
 }  // namespace mg

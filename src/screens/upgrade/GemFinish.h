@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "online/backend/CallJournal.h"
+
 namespace mg {
 
 class Component;
@@ -11,8 +13,8 @@ class Component;
 // What the player is asked for a finish that is worth `gems`: during the tutorial a short wait is free.
 int GemFinishPrice(int gems);
 
-// Asks the server, and on approval takes the gems and runs `onPaid`; otherwise nothing happens. The job may have ended
-// by itself in the meantime, so `onPaid` checks that it is still the same one.
-void SpendGems(const Component& owner, int gems, std::function<void()> onPaid);
+// Asks the server. On approval the journal applies `effect`, which takes the gems, and then `onPaid` shows it while
+// `owner` is still there; otherwise nothing happens.
+void SpendGems(const Component& owner, int gems, PaidEffect effect, std::function<void()> onPaid);
 
 }  // namespace mg

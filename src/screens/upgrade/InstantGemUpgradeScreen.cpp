@@ -87,7 +87,7 @@ void InstantGemUpgradeScreen::OnPressConfirmUpgrade() {
         return RaiseShortage(m_CannotUpgradeReasonIndex);
     }
     SoundManager::GenericConfirm();
-    SpendGems(*this, m_GemCost, [this, job = m_Job] { Finish(job); });
+    SpendGems(*this, m_GemCost, m_Job.PaidFinish(), [this] { CloseIfJobIsOver(); });
 }
 
 void InstantGemUpgradeScreen::OnPressConfirmUpgradeWithMagicItem() {

@@ -1,8 +1,12 @@
 #include "screens/upgrade/UpgradeJob.h"
 
 #include "core/content/RestockerData.h"
+#include "core/events/CEventManager.h"
+#include "core/events/CurrencyEvents.h"
 #include "shop/objects/PlacedObjectDisplay.h"
+#include "shop/placement/PlaceObjectManager.h"
 #include "shop/restock/RestockerObject.h"
+#include "shop/restock/RestockerObjectManager.h"
 
 namespace mg {
 
@@ -18,6 +22,25 @@ bool UpgradeJob::IsRunning() const {
 int UpgradeJob::GemCost() const {
     if (!IsRunning()) return 0;
     return m_Object ? m_Object->GetInstantCompleteGemCost() : m_Vehicle->GetInstantCompleteGemCost();
+}
+
+PaidEffect UpgradeJob::PaidFinish() const {
+    const bool isVehicle = !m_Object;
+    return {std::string(kPaidFinish), {isVehicle, isVehicle ? m_Vehicle->m_Index : m_Object->GetShelfIndex(), m_Level}};
+}
+
+// The gems are gone whether or not the job has ended by itself in the meantime.
+void UpgradeJob::ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems) {
+    if (mirrorsGems) CEventManager::QueueEvent(CEventPlayer_AddGem(outcome.gems, true));
+    const auto [isVehicle, index, level] = std::tuple(args.at(0), args.at(1), args.at(2));
+    UpgradeJob job;
+    const auto found = [index](const auto& list) { return index >= 0 && index < std::ssize(list) && list[index]; };
+    if (isVehicle && found(RestockerObjectManager::GetRestockerList())) {
+        job = UpgradeJob(*RestockerObjectManager::GetRestocker(index));
+    } else if (!isVehicle && found(PlaceObjectManager::GetPlacedObjectList())) {
+        job = UpgradeJob(*PlaceObjectManager::GetPlacedObject(index));
+    }
+    if (job.m_Level == level) job.Finish();
 }
 
 void UpgradeJob::Finish() const {

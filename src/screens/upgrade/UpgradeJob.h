@@ -3,7 +3,10 @@
 // The running build, unlock or upgrade of one placed object or vehicle. It stands for that one level: once the level is
 // reached the job is over, even if the next upgrade has begun.
 
+#include <optional>
+
 #include "engine/scene/Handle.h"
+#include "online/backend/CallJournal.h"
 
 namespace mg {
 
@@ -22,6 +25,11 @@ public:
     int GemCost() const;
     // Does nothing once it is over.
     void Finish() const;
+
+    // A finish paid for with gems, as the journal keeps it, and its applier.
+    static constexpr std::string_view kPaidFinish = "FinishUpgrade";
+    PaidEffect PaidFinish() const;
+    static void ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
 
 private:
     Handle<PlacedObjectDisplay> m_Object;

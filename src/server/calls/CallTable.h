@@ -9,12 +9,16 @@
 #include <string>
 
 #include "server/calls/Call.h"
+#include "server/calls/Repeats.h"
 #include "server/storage/Players.h"
 #include "wire/Codec.h"
 
 namespace mg::server {
 
 enum class Login { Needed, NotNeeded };
+
+template <class Request>
+concept Repeatable = std::same_as<decltype(Request::requestId), wire::RequestId>;
 
 class CallTable {
 public:
@@ -32,16 +36,28 @@ public:
     void Add(Result (*handler)(Context&, const Request&), Login login = Login::Needed) {
         m_Entries[wire::PathOf<Request>()] = [=](std::string_view body, const Runner& run) {
             const auto request = wire::Decode<Request>(body);
-            typename Request::Result result;
+            std::string answer;
             run(std::is_const_v<Context> ? Access::Read : Access::Write, login, [&](Call& call) {
-                if constexpr (std::is_void_v<Result>) {
-                    handler(call, request);
-                } else {
-                    // A function's handler returns just the value, which the braces wrap.
-                    result = {handler(call, request)};
+                const auto carryOut = [&] {
+                    typename Request::Result result;
+                    if constexpr (std::is_void_v<Result>) {
+                        handler(call, request);
+                    } else {
+                        // A function's handler returns just the value, which the braces wrap.
+                        result = {handler(call, request)};
+                    }
+                    return wire::Encode(result);
+                };
+                if constexpr (Repeatable<Request>) {
+                    static_assert(!std::is_const_v<Context>, "A request that may be repeated changes something");
+                    if (request.requestId) {
+                        answer = AnswerOnce(call, Request::kName, *request.requestId, carryOut);
+                        return;
+                    }
                 }
+                answer = carryOut();
             });
-            return wire::Encode(result);
+            return answer;
         };
     }
 

@@ -138,7 +138,17 @@ constexpr std::string_view kSupportReads = R"(
 constexpr std::string_view kVisitsPerLogin = R"(
     ALTER TABLE players ADD COLUMN visit_session BIGINT NOT NULL DEFAULT 0)";
 
-constexpr std::array kMigrations = {kAccounts, kFiles, kSocial, kSupportReads, kVisitsPerLogin};
+constexpr std::string_view kOutcomes = R"(
+    CREATE TABLE call_outcomes (
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        request_id TEXT NOT NULL,
+        call TEXT NOT NULL,
+        answer TEXT NOT NULL,
+        made_at BIGINT NOT NULL,
+        PRIMARY KEY (player_id, request_id));
+    CREATE INDEX call_outcomes_by_age ON call_outcomes (made_at))";
+
+constexpr std::array kMigrations = {kAccounts, kFiles, kSocial, kSupportReads, kVisitsPerLogin, kOutcomes};
 
 void RunScript(Sql& sql, std::string_view script) {
     for (const auto statement : std::views::split(script, ';')) sql.Run({statement.begin(), statement.end()});

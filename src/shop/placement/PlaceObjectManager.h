@@ -11,6 +11,7 @@
 #include "core/content/DenyAction.h"
 #include "core/content/SavedRecords.h"
 #include "core/events/CSingleton.h"
+#include "online/backend/CallJournal.h"
 #include "shop/placement/FloorGrid.h"
 
 namespace mg {
@@ -97,6 +98,9 @@ public:
 
     // Builds the object in hand where it is, or says why not.
     EDenyActionIndex EvaluateCreateNewObject();
+    // An object bought with gems: its kind, orientation and cell.
+    static constexpr std::string_view kPaidObject = "PlaceObject";
+    static void ApplyPaidObject(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
 
 private:
     enum class Mode { Idle, Create, Edit };
@@ -166,9 +170,8 @@ private:
     static void SetCameraCanDrag(bool canDrag);
 
     // PlaceObjectManagerBuilding.cpp
-    void ValidateGemPurchaseCallback(const CBackendEvent_ValidateGemPurchaseCallback& answer);
     void OnCloseGemInstantUpgradeScreen(const CEventPlayer_OnCloseGemInstantUpgradeScreen& event);
-    void CreateNewObject();
+    void CreateNewObject(const PlacedObjectData& place);
 
     Node* m_PlacedObjectDisplayParentGrp = nullptr;
     PlacementPreview* m_Preview = nullptr;

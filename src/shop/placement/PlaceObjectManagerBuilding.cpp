@@ -126,26 +126,30 @@ EDenyActionIndex PlaceObjectManager::EvaluateCreateNewObject() {
         }
         if (const int gems = CostOf(data).gems; gems > 0) {
             m_IsWaitingGemCallback = true;
-            BackendLogin::Server_ValidateGemPurchase(
-                gems, {this, [this](const auto& answer) { ValidateGemPurchaseCallback(answer); }});
+            const PlacedObjectData& place = m_Preview->GetPlacedObjectData();
+            const PaidEffect effect{std::string(kPaidObject),
+                                    {place.m_ObjectIndex, place.m_OrientationIndex, place.m_CurrentCoordinateX,
+                                     place.m_CurrentCoordinateY}};
+            BackendLogin::Server_ValidateGemPurchase(gems, effect,
+                                                     {this, [this](const auto&) { m_IsWaitingGemCallback = false; }});
             return EDenyActionIndex::WaitServerCallback;
         }
     }
-    CreateNewObject();
+    CreateNewObject(m_Preview->GetPlacedObjectData());
     return EDenyActionIndex::None;
 }
 
-void PlaceObjectManager::ValidateGemPurchaseCallback(const CBackendEvent_ValidateGemPurchaseCallback& answer) {
-    m_IsWaitingGemCallback = false;
-    if (!answer.m_IsSuccess || !answer.m_PurchaseSuccess) return;
-    CreateNewObject();
-    CEventManager::QueueEvent(CEventPlayer_AddGem(-answer.m_Cost, true));
+// The object is built where the player put it, also when the answer comes after a relaunch.
+void PlaceObjectManager::ApplyPaidObject(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems) {
+    if (mirrorsGems) CEventManager::QueueEvent(CEventPlayer_AddGem(outcome.gems, true));
+    Instance()->m_IsWaitingGemCallback = false;
+    Instance()->CreateNewObject({args.at(0), args.at(1), args.at(2), args.at(3)});
 }
 
-void PlaceObjectManager::CreateNewObject() {
-    const EPlacedObjectIndex kind = m_Preview->GetObjectIndex();
+void PlaceObjectManager::CreateNewObject(const PlacedObjectData& place) {
+    const auto kind = static_cast<EPlacedObjectIndex>(place.m_ObjectIndex);
     const int level = InventoryBase::GetShelfLevel(kind, true);
-    CPlayerData::m_PlacedObjectDataList.push_back(m_Preview->GetPlacedObjectData());
+    CPlayerData::m_PlacedObjectDataList.push_back(place);
     PlacedObjectDisplay& object = SpawnPlacedObject(CPlayerData::m_PlacedObjectDataList.back());
     InventoryBase::OnShelfPlaced(object.GetShelfIndex(), kind, level);
     object.UpdateLevelText(level);

@@ -1,0 +1,499 @@
+// A spend or a reward whose answer is lost after the server has carried it out, whose screen is gone before the answer
+// comes, or whose game is ended in between: its effect arrives once and its gems move once, also after a relaunch.
+
+#include <fstream>
+
+#include "cards/packs/OpenPackCardScreen.h"
+#include "core/content/GameContent.h"
+#include "core/content/InventoryBase.h"
+#include "core/content/ShelfData.h"
+#include "core/events/CEventManager.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/events/FlowEvents.h"
+#include "core/player/CSaveLoad.h"
+#include "core/player/GameInstance.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
+#include "harness/SharedBackend.h"
+#include "online/backend/BackendLogin.h"
+#include "online/backend/CallJournal.h"
+#include "screens/offers/DailyRewardScreen.h"
+#include "screens/offers/IAPShopUI.h"
+#include "screens/offers/Offer.h"
+#include "screens/quests/QuestUI.h"
+#include "screens/research/ItemUnlockSliderScreen.h"
+#include "screens/stock/RestockScreen.h"
+#include "screens/upgrade/InstantGemUpgradeScreen.h"
+#include "server/Server.h"
+#include "shop/ShopGameMode.h"
+#include "shop/placement/FloorTest.h"
+#include "shop/restock/RestockerObject.h"
+#include "shop/restock/RestockerObjectManager.h"
+
+namespace mg {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+constexpr int kGems = 500;
+constexpr double kMonth = 31 * 86'400;
+
+// The last: the answer is dropped, and then no save can be written until the game has ended.
+enum class Loss { DroppedAfterCommit, UnavailableAfterCommit, SceneRestart, Killed, SavesFail };
+
+// One kind of spend or reward: how the player gets there, the tap that asks the server, and what it brings.
+struct Kind {
+    std::string name;
+    std::string call;
+    // An operator's command for the player, whose id follows the first word.
+    std::vector<std::string> operate;
+    // Run in the game before the shop is built again from player state, and after.
+    std::function<void()> prepare = [] {};
+    std::function<void()> open = [] {};
+    // Where the object in hand is put, if there is one.
+    std::optional<Cell> place;
+    // The server's month turns, and the game starts again to see it.
+    bool nextMonth = false;
+    std::string lead;
+    std::string ask;
+    // The same as `ask`, pressed without a frame passing, so that nothing has been answered when it returns. None
+    // where the request follows the press only later.
+    std::function<void()> press;
+    // A count that the effect raises by one: in the running game (none where the gems are the effect), and in the
+    // saved state as the drive program prints it (none where the save does not hold the effect).
+    std::function<int()> live;
+    std::function<int(const json& state)> saved;
+    // What it does to the balance, worked out before it is asked for.
+    std::function<int()> gems;
+    bool killable = false;
+    // Not for a finish: a relaunch after saves that failed finds no job running, and so nothing to finish.
+    bool outlivesLostSaves = true;
+};
+
+int OfferPrice(EShopItem item) {
+    for (const Offer& offer : LoadOffers()) {
+        if (offer.shopItem == item) return offer.gemCost;
+    }
+    throw std::runtime_error("no such offer");
+}
+
+constexpr int kVisitQuest = Ordinal(EQuestType::CustomerVisit);
+
+template <class Screen>
+Screen& Press(std::string_view node) {
+    return *Scene::Root().FindDescendant(node)->Get<Screen>();
+}
+
+template <class Screen>
+Screen& Press() {
+    return *Scene::FindFirst<Screen>();
+}
+
+int Reward(const std::string& name, const std::string& field) {
+    return nlohmann::json::parse(std::ifstream(Paths::Content() / "rewards.json"))[name][field];
+}
+
+constexpr int kShelf = 3;
+constexpr Cell kFreeFloor{32, 4};
+constexpr EItemType kPack = EItemType::BasicCardPack;
+PlacedObjectDisplay& Shelf() { return *PlaceObjectManager::GetPlacedObject(kShelf); }
+RestockerObject& Bike() { return *RestockerObjectManager::GetRestocker(0); }
+
+// Counts the coins that come in the amount of the cheapest coin tile; the shop's takings never come in that amount.
+class CoinWatch : public Component {
+public:
+    static int TilesPaidOut() { return Scene::FindFirst<CoinWatch>() ? Scene::FindFirst<CoinWatch>()->m_Count : 0; }
+
+private:
+    void OnEnable() override { CEventManager::AddListener(this, &CoinWatch::OnAddCoin); }
+    void OnDisable() override { CEventManager::RemoveListeners(this); }
+    void OnAddCoin(const CEventPlayer_AddCoin& added) {
+        for (const Offer& offer : LoadOffers()) {
+            if (offer.shopItem == EShopItem::Gold1 && added.m_CoinValue.ToInt() == offer.coins.ToInt()) ++m_Count;
+        }
+    }
+    int m_Count = 0;
+};
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = {
+        {.name = "CoinTile",
+         .call = "ValidateShopGoldPurchase",
+         .lead = "tap OffersTab\nwait 1",
+         .ask = "tap Offer_Gold1/Buy",
+         .press = [] { Press<IAPShopUI>("Offer_Gold1").OnPressButton(); },
+         .live = [] { return CoinWatch::TilesPaidOut(); },
+         .gems = [] { return -OfferPrice(EShopItem::Gold1); },
+         .killable = true},
+        {.name = "PackTile",
+         .call = "ValidateShopPackPurchase",
+         .lead = "tap OffersTab\nwait 1",
+         .ask = "tap Offer_FoilBasicPack/Buy",
+         .press = [] { Press<IAPShopUI>("Offer_FoilBasicPack").OnPressButton(); },
+         .live = [] { return int{OpenPackCardScreen::Instance()->IsScreenOpen()}; },
+         .gems = [] { return -OfferPrice(EShopItem::FoilBasicPack); },
+         .killable = true},
+        {.name = "Quest",
+         .call = "ValidateQuestCompleted2",
+         .prepare = [] { CPlayerData::m_TotalCustomerCount = 100; },
+         .lead = "tap QuestsTab\nwait 2",
+         .ask = "tap Row_CustomerVisit/ClaimQuest",
+         .press = [] { Press<QuestUI>("Row_CustomerVisit").OnPressClaim(); },
+         .live = [] { return CPlayerData::m_QuestLevelList[kVisitQuest]; },
+         .saved = [](const json& state) { return state["m_QuestLevelList"][kVisitQuest].get<int>(); },
+         .gems = [] { return GameContent::Get().stock.m_QuestDataList[kVisitQuest].gemRewardAmount[0]; },
+         .killable = true},
+        {.name = "DailyReward",
+         .call = "ClaimDailyReward",
+         .lead = "tap DailyRewardButton\nwait 0.3",
+         .ask = "tap ClaimDaily",
+         .press = [] { Press<DailyRewardScreen>().OnPressClaimReward(); },
+         .live = [] { return int{!BackendLogin::m_CanClaimDailyReward}; },
+         .gems = [] { return Reward("daily", "gemsWithAd"); },
+         .killable = true},
+        {.name = "GemAd",
+         .call = "FinishWatchGemAd",
+         .lead = "until GemBoost 400",
+         .ask = "tap GemBoost\nwait 1",
+         .gems = [] { return Reward("gemGift", "gems"); }},
+        {.name = "UpgradeFinish",
+         .call = "ValidateGemPurchase",
+         .open =
+             [] {
+                 Shelf().StartShelfUpgrade();
+                 PlaceObjectManager::Instance()->ForceSelectPlacedObject(&Shelf());
+             },
+         .lead = "wait 0.4\ntap FinishButton",
+         .ask = "tap InstantGemUpgradeScreen/Confirm",
+         .press = [] { Press<InstantGemUpgradeScreen>().OnPressConfirmUpgrade(); },
+         .live = [] { return Shelf().m_Level; },
+         .saved = [](const json& state) { return state["m_ShelfInventoryDataList"][kShelf]["level"].get<int>(); },
+         .gems = [] { return -Shelf().GetInstantCompleteGemCost(); },
+         .outlivesLostSaves = false},
+        {.name = "Builder",
+         .call = "ValidateGemPurchase",
+         .open = [] { PlaceObjectManager::Instance()->StartPlacingNewBuilding(EPlacedObjectIndex::Builder); },
+         .place = kFreeFloor,
+         .lead = "wait 0.5",
+         .ask = "tap PlacementConfirm",
+         .press = [] { PlaceObjectManager::Instance()->OnPressConfirmCreateBuilding(); },
+         .live = [] { return InventoryBase::GetTotalBuilderCount(); },
+         .saved = [](const json& state) { return static_cast<int>(state["m_PlacedObjectDataList"].size()); },
+         .gems = [] { return -InventoryBase::GetBuilderGemCost(); }},
+        {.name = "GemDecoration",
+         .call = "ValidateGemPurchase",
+         .open = [] { PlaceObjectManager::Instance()->StartPlacingNewBuilding(EPlacedObjectIndex::Bonsai); },
+         .place = kFreeFloor,
+         .lead = "wait 0.5",
+         .ask = "tap PlacementConfirm",
+         .press = [] { PlaceObjectManager::Instance()->OnPressConfirmCreateBuilding(); },
+         .live = [] { return static_cast<int>(CPlayerData::m_PlacedObjectDataList.size()); },
+         .saved = [](const json& state) { return static_cast<int>(state["m_PlacedObjectDataList"].size()); },
+         .gems = [] { return -InventoryBase::GetShelfData(EPlacedObjectIndex::Bonsai)->GetUpgradeGemCost(0); }},
+        {.name = "Rating",
+         .call = "RateGame",
+         .open =
+             [] {
+                 // A player who is doing well is asked once the report of the time away has been put aside.
+                 CPlayerData::m_CoinValue = {ENumberNotation::K, 20.1f};
+                 CPlayerData::m_HasRatedGame = false;
+                 CEventManager::QueueEvent(CEventPlayer_OnCloseOfflineReportScreen());
+             },
+         .lead = "wait 0.5\ntap RateScreen/Yes",
+         .ask = "tap RateScreen/Rate\nwait 1\naway 5",
+         .live = [] { return int{CPlayerData::m_HasRatedGame}; },
+         .gems = [] { return Reward("rating", "gems"); }},
+        {.name = "EarlySupporter",
+         .call = "ClaimEarlySupporterReward",
+         .operate = {"first-login", "2023-11-13T23:59:00Z"},
+         .prepare =
+             [] {
+                 InventoryBase::UpgradeShelfLevel(1 - InventoryBase::GetMainCounterLevel(), 0,
+                                                  EPlacedObjectIndex::MainCounter);
+                 std::fill(CPlayerData::m_IsRoomUnlocked.begin() + 1, CPlayerData::m_IsRoomUnlocked.end(), false);
+                 GameInstance::m_PlayerAge = -1;
+                 GameInstance::m_FirstLoginDateTime = {};
+             },
+         .lead = "away 61\nwait 1\ntap ClaimButton\nwait 0.5",
+         .ask = "tap EarlySupportRewardScreen/Claim",
+         .live = [] { return static_cast<int>(std::ranges::count(CPlayerData::m_ChampionCardCollectedList, -1)); },
+         .saved =
+             [](const json& state) {
+                 const auto cards = state["m_ChampionCardCollectedList"].get<std::vector<int>>();
+                 return static_cast<int>(std::ranges::count(cards, -1));
+             },
+         .gems = [] { return Reward("earlySupporter", "gems"); }},
+        {.name = "SeasonReward",
+         .call = "ValidateMonthlyReward",
+         .prepare = [] { CPlayerData::m_GlobalPointCached = 500; },
+         .nextMonth = true,
+         .lead = "wait 1",
+         .ask = "tap MonthlyLeaderboardRewardScreen/Collect\nwait 1",
+         // A ranked place brings its champion card.
+         .live = [] { return static_cast<int>(CPlayerData::m_ChampionCardCollectedList.size()); },
+         .saved = [](const json& state) { return static_cast<int>(state["m_ChampionCardCollectedList"].size()); },
+         // The only player of the season is its first.
+         .gems =
+             [] {
+                 return nlohmann::json::parse(
+                            std::ifstream(Paths::Content() / "rewards.json"))["season"]["places"][0]["gems"]
+                     .get<int>();
+             }},
+        {.name = "DeliveryFinish",
+         .call = "ValidateGemPurchase",
+         .prepare =
+             [] {
+                 CPlayerData::m_RestockQueueList[0].itemList.clear();
+                 InventoryBase::RestockQueueAddItem(0, kPack, 300);
+             },
+         .open = [] { ShopGameMode::OpenRestockScreen(0); },
+         .lead = "wait 0.5\ntap Send",
+         .ask = "tap GemFinish",
+         .press = [] { Press<RestockScreen>().OnPressUseGemInstantFinish(); },
+         .live = [] { return int{!Bike().m_IsRestocking}; },
+         .gems =
+             [] {
+                 return -InventoryBase::GetGemCostBasedOnTime(Bike().GetRestockingTime() -
+                                                              Bike().GetRestockingTimePassed());
+             }},
+        {.name = "ResearchFinish",
+         .call = "ValidateGemPurchase",
+         .prepare =
+             [] {
+                 CPlayerData::m_UpgradeItemLevelList[Ordinal(kPack)] = 8;
+                 CPlayerData::m_FamePoint = 10'000;
+                 CPlayerData::m_CoinValue = BigNumberValue::FromFloat(1e7f);
+                 InventoryBase::UpgradeShelfLevel(19, 0, EPlacedObjectIndex::MainCounter);
+                 std::fill_n(CPlayerData::m_IsRoomUnlocked.begin(), CPlayerData::m_IsRoomUnlocked.size(), true);
+             },
+         .lead = "tap ResearchButton\ntap Row_BasicCardPack\nwait 0.5\ntap Confirm",
+         .ask = "tap GemFinish",
+         .press = [] { Press<ItemUnlockSliderScreen>().OnPressUseGemInstantFinish(); },
+         .live = [] { return InventoryBase::GetItemLevel(kPack); },
+         .saved = [](const json& state) { return state["m_UpgradeItemLevelList"][Ordinal(kPack)].get<int>(); },
+         .gems = [] { return -Press<ItemUnlockSliderScreen>().GetInstantCompleteGemCost(); },
+         .outlivesLostSaves = false},
+    };
+    return kinds;
+}
+
+class LostAnswerTest : public FloorTest, public testing::WithParamInterface<std::tuple<int, Loss>> {
+protected:
+    LostAnswerTest() {
+        m_Options.game.serverUrl = m_Backend->Url();
+        Open([this] {
+            GameInstance::m_CanSpawnCustomer = false;
+            if (const auto& command = TheKind().operate; !command.empty()) {
+                Backend().Operate({command[0], BackendLogin::m_PlayerBackendID, command[1]});
+            }
+            TheKind().prepare();
+        });
+        Backend().Operate({"balance", BackendLogin::m_PlayerBackendID, std::to_string(kGems)});
+        CPlayerData::m_GemAmount = kGems;
+        Node& watch = Scene::Root().AddChild("CoinWatch");
+        watch.KeepAcrossScenes();
+        watch.Add<CoinWatch>();
+        Play("away 1\nwait 1");
+        if (TheKind().nextMonth) {
+            m_Backend.Advance(kMonth);
+            RebuildShop(*m_Driver);
+        }
+        TheKind().open();
+        if (TheKind().place) DragPreviewTo(*TheKind().place);
+    }
+
+    static const Kind& TheKind() { return Kinds().at(std::get<0>(GetParam())); }
+    static Loss TheLoss() { return std::get<1>(GetParam()); }
+    server::Server& Backend() { return *m_Backend.operator->(); }
+    // Another run of the game on this data folder and backend, in a process of its own.
+    LaunchResult Relaunch(const std::string& script) {
+        return Launch(script, fmt::format("--server {} --clock {}", m_Backend->Url(), FormatIsoTime(m_Backend.Now())));
+    }
+    static int ServerGems(const std::string& players) {
+        return std::stoi(players.substr(players.find_first_of("0123456789", 16)));
+    }
+
+    // Only the first answer is spoilt; the server counts every request that it carries out or answers again.
+    void Ask(server::Fault fault) {
+        Backend().SetRequestHook([this, fault](std::string_view call) {
+            if (call != TheKind().call) return server::Fault::None;
+            return ++m_Asked == 1 ? fault : server::Fault::None;
+        });
+        Play(TheKind().ask);
+    }
+
+    // The game is ended after the server has carried the request out and before any answer has come.
+    void ExpectOnceAfterAKill() {
+        const Kind& kind = TheKind();
+        Play("away 1\nwait 1");
+        const json before = Play("state");
+        m_Driver.reset();
+        Backend().SetRequestHook([this](std::string_view call) {
+            if (call != TheKind().call) return server::Fault::None;
+            return ++m_Asked == 1 ? server::Fault::DropAfterCommit : server::Fault::None;
+        });
+        const LaunchResult killed = Relaunch(fmt::format("{}{}\n{}\nkill", kEnterShop, kind.lead, kind.ask));
+        ASSERT_EQ(m_Asked, 1) << killed.log;
+        ASSERT_TRUE(std::filesystem::exists(m_Folder / CallJournal::m_FileName));
+
+        const int gems = kGems + kind.gems();
+        for (int launch = 0; launch < 2; ++launch) {
+            const LaunchResult run = Relaunch("ready\nwait 10\naway 1\nwait 1\nstate");
+            ASSERT_EQ(run.status, 0) << run.log;
+            const json& state = run.answers.at(0);
+            EXPECT_EQ(state["m_Gem"], gems);
+            EXPECT_EQ(ServerGems(Backend().Operate({"players"})), gems);
+            if (kind.saved) {
+                EXPECT_EQ(kind.saved(state), kind.saved(before) + 1);
+            }
+            EXPECT_EQ(m_Asked, 2);
+            EXPECT_FALSE(std::filesystem::exists(m_Folder / CallJournal::m_FileName));
+        }
+    }
+
+    // The effect is applied, but no save holds it: the journal keeps it, and the next launch applies it again.
+    void ExpectOnceAfterFailedSaves() {
+        const Kind& kind = TheKind();
+        Play(kind.lead);
+        const json before = Play("state");
+        const int effect = kind.live(), gems = kGems + kind.gems();
+        {
+            // From the moment the request reaches the server; what was saved before it was sent stays.
+            m_ErrorsExpected = true;
+            std::atomic<bool> isDiskFull = false;
+            const Files::FaultInjection fullDisk([&](auto, const std::filesystem::path& file) {
+                return isDiskFull && file.filename().string().starts_with(CSaveLoad::m_FileName);
+            });
+            Backend().SetRequestHook([this, &isDiskFull](std::string_view call) {
+                if (call != TheKind().call) return server::Fault::None;
+                isDiskFull = true;
+                return ++m_Asked == 1 ? server::Fault::DropAfterCommit : server::Fault::None;
+            });
+            Play(kind.ask);
+            Play("wait 8\naway 1\nwait 1");
+            ASSERT_EQ(kind.live(), effect + 1);
+            EXPECT_EQ(CallJournal::PendingCount(), 1);
+            m_Driver.reset();
+        }
+        for (int launch = 0; launch < 2; ++launch) {
+            const LaunchResult run = Relaunch("ready\nwait 10\naway 1\nwait 1\nstate");
+            ASSERT_EQ(run.status, 0) << run.log;
+            const json& state = run.answers.at(0);
+            EXPECT_EQ(kind.saved(state), kind.saved(before) + 1);
+            EXPECT_EQ(state["m_Gem"], gems);
+            EXPECT_EQ(ServerGems(Backend().Operate({"players"})), gems);
+            EXPECT_EQ(m_Asked, 2);
+            EXPECT_FALSE(std::filesystem::exists(m_Folder / CallJournal::m_FileName));
+        }
+    }
+
+    SharedBackend m_Backend;
+    std::atomic<int> m_Asked = 0;
+};
+
+TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
+    const Kind& kind = TheKind();
+    if (TheLoss() == Loss::Killed) return ExpectOnceAfterAKill();
+    if (TheLoss() == Loss::SavesFail) return ExpectOnceAfterFailedSaves();
+    Play(kind.lead);
+    const int effect = kind.live ? kind.live() : 0, gems = kGems + kind.gems();
+
+    switch (TheLoss()) {
+        case Loss::DroppedAfterCommit: Ask(server::Fault::DropAfterCommit); break;
+        case Loss::UnavailableAfterCommit: Ask(server::Fault::ErrorAfterCommit); break;
+        case Loss::SceneRestart:
+            Backend().SetRequestHook([this](std::string_view call) {
+                if (call == TheKind().call) ++m_Asked;
+                return server::Fault::None;
+            });
+            kind.press();
+            // A restart whose scene loads at once, so that the screen that asked is gone before the answer comes.
+            GameInstance::m_IsGameRestarting = true;
+            BackendLogin::RestartGame();
+            Scene::LoadNow(EnumName(ELevelName::Start));
+            m_Driver->Ready();
+            break;
+        case Loss::Killed:
+        case Loss::SavesFail: return;
+    }
+    Play("wait 8");
+    if (kind.live) {
+        EXPECT_EQ(kind.live(), effect + 1);
+    }
+    EXPECT_EQ(CPlayerData::m_GemAmount, gems);
+    EXPECT_EQ(ServerGems(Backend().Operate({"players"})), gems);
+    EXPECT_EQ(m_Asked, TheLoss() == Loss::SceneRestart ? 1 : 2);
+    Play("wait 10\naway 1\nwait 1");
+    EXPECT_EQ(CallJournal::PendingCount(), 0);
+
+    // A relaunch finds it once in the save, and asks for nothing again.
+    const json saved = Play("state");
+    m_Driver.reset();
+    const LaunchResult relaunch = Relaunch("ready\nwait 10\nstate\ncalls");
+    ASSERT_EQ(relaunch.status, 0) << relaunch.log;
+    const json& state = relaunch.answers.at(0);
+    EXPECT_EQ(state["m_Gem"], gems);
+    if (kind.saved) {
+        EXPECT_EQ(kind.saved(state), kind.saved(saved));
+    }
+    for (const json& call : relaunch.answers.at(1)) EXPECT_NE(call["name"], kind.call);
+}
+
+std::string NameOf(const testing::TestParamInfo<LostAnswerTest::ParamType>& info) {
+    constexpr const char* kLosses[] = {"Dropped", "Unavailable", "SceneRestart", "Killed", "SavesFail"};
+    return Kinds().at(std::get<0>(info.param)).name + kLosses[static_cast<int>(std::get<1>(info.param))];
+}
+
+// A scene restart needs a press that asks at once, a kill a lead that a script can follow from the start, and failing
+// saves an effect that the save holds.
+std::vector<LostAnswerTest::ParamType> Cases() {
+    std::vector<LostAnswerTest::ParamType> cases;
+    for (int kind = 0; kind < std::ssize(Kinds()); ++kind) {
+        for (const Loss loss : {Loss::DroppedAfterCommit, Loss::UnavailableAfterCommit, Loss::SceneRestart,
+                                Loss::Killed, Loss::SavesFail}) {
+            if (loss == Loss::SceneRestart && !Kinds()[kind].press) continue;
+            if (loss == Loss::Killed && !Kinds()[kind].killable) continue;
+            if (loss == Loss::SavesFail && (!Kinds()[kind].saved || !Kinds()[kind].outlivesLostSaves)) continue;
+            cases.emplace_back(kind, loss);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostAnswerTest, testing::ValuesIn(Cases()), NameOf);
+
+// A journal that cannot be read, or that another account wrote, is put aside whole and nothing in it is asked for.
+class JournalFileTest : public PlayTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(JournalFileTest, IsSetAsideUnread) {
+    Configure(kSkipTutorial);
+    ASSERT_EQ(Launch("ready").status, 0);
+    const auto [reason, text] = GetParam();
+    const std::filesystem::path file = m_Folder / CallJournal::m_FileName;
+    std::ofstream(file) << text;
+
+    const LaunchResult run = Launch("ready\nwait 10\ncalls");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_THAT(run.log, HasSubstr(fmt::format("{} was set aside as {}.set-aside, untrusted, because {}",
+                                               "The journal of spends", CallJournal::m_FileName, reason)));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(Files::Read(file.string() + ".set-aside"), text);
+    for (const json& call : run.answers.at(0)) EXPECT_NE(call["name"], "ValidateGemPurchase");
+}
+
+constexpr const char* kForeignEntry = R"({"player": "0123456789ABCDEF", "nonce": "n", "next": 1, "entries": [
+    {"id": "n-1", "call": "ValidateGemPurchase", "path": "/function/ValidateGemPurchase",
+     "request": "{\"cost\":1,\"requestId\":\"n-1\"}", "effect": "FinishUpgrade", "args": [0, 3, 1]}]})";
+constexpr const char* kMismatchedEntry = R"({"player": "", "nonce": "n", "next": 1, "entries": [
+    {"id": "n-1", "call": "ValidateGemPurchase", "path": "/function/ValidateGemPurchase",
+     "request": "{\"cost\":1,\"requestId\":\"n-2\"}", "effect": "FinishUpgrade", "args": [0, 3, 1]}]})";
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileTest,
+                         testing::Values(std::pair("it belongs to another account", kForeignEntry),
+                                         std::pair("an entry does not match its request", kMismatchedEntry),
+                                         std::pair("[json.exception.parse_error", "{\"entries\": [truncated")));
+
+}  // namespace
+}  // namespace mg
