@@ -3,7 +3,10 @@
 #include "core/content/InventoryBase.h"
 #include "core/player/GameInstance.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIText.h"
 #include "shop/customers/Customer.h"
+#include "shop/customers/CustomerBuyPopupUIManager.h"
 #include "shop/customers/EmoteType.h"
 #include "shop/customers/PurchaseRule.h"
 #include "shop/customers/TradingTest.h"
@@ -30,6 +33,19 @@ protected:
     static void LetIn(int count) {
         while (count-- > 0) Customers().CustomerEnterShop();
     }
+
+    // How opaque the shown sale pop-up with this text is; nothing when none shows it.
+    static std::optional<float> SalePopupOpacity(const std::string& text) {
+        for (const UIText* label : CustomerBuyPopupUIManager::Instance()->GetNode().GetAllInChildren<UIText>()) {
+            if (!label->GetNode().IsActiveInHierarchy() || label->Text() != text) continue;
+            float alpha = 1;
+            for (const Node* node = &label->GetNode(); node; node = node->Parent()) {
+                if (node->GetRect() && node->GetRect()->Group()) alpha *= node->GetRect()->Group()->m_Alpha;
+            }
+            return alpha;
+        }
+        return std::nullopt;
+    }
 };
 
 TEST_F(CustomerTest, ASalePaysPriceTimesAmountTimesTheMultiplierAndShowsIt) {
@@ -45,7 +61,10 @@ TEST_F(CustomerTest, ASalePaysPriceTimesAmountTimesTheMultiplierAndShowsIt) {
     EXPECT_EQ(held - UnitsHeld(), amount);
     const std::string popup = fmt::format("-{}", amount);
     EXPECT_TRUE(Shows(popup));
-    Play("wait 3");
+    // Readable for as long as it stays.
+    Play("wait 2.6");
+    EXPECT_THAT(SalePopupOpacity(popup), testing::Optional(testing::Ge(0.99f)));
+    Play("wait 0.4");
     EXPECT_FALSE(Shows(popup));
 }
 
