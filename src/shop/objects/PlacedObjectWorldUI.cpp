@@ -38,7 +38,7 @@ void PlacedObjectWorldUI::UpdateCapacityPercentText(int percent) {
 
 void PlacedObjectWorldUI::UpdateSellCardCapcityPercentText(int current, int max) {
     const int percent = max > 0 ? FloorToInt(static_cast<float>(current) / max * 100) : 0;
-    SetMainText(fmt::format("{}/{}", current, max), FillColor(percent));
+    SetMainText(fmt::format("{}/{}", GroupDigits(current), GroupDigits(max)), FillColor(percent));
 }
 
 void PlacedObjectWorldUI::UpdateRestockerInfo(Vec3 position, const Node& pivot, int level) {

@@ -47,9 +47,9 @@ TEST_F(TimeAwayReportTest, ItsFiguresMatchTheChangeInState) {
     }
 
     Play("tap OfflineReportScreen/Tab1");
-    EXPECT_TRUE(Shows("Sales Report") && Shows(fmt::format("X {}", sold)));
+    EXPECT_TRUE(Shows("Sales Report") && Shows("X " + GroupDigits(sold)));
     Play("tap OfflineReportScreen/Tab2");
-    EXPECT_TRUE(Shows("Delivery Report") && Shows(fmt::format("+ {}", delivered)));
+    EXPECT_TRUE(Shows("Delivery Report") && Shows("+ " + GroupDigits(delivered)));
     EXPECT_FALSE(GameInstance::m_CanAutoRestock);
     Play("tap OfflineReportScreen/ClaimButton");
     EXPECT_FALSE(Screen().m_IsScreenOpen);
