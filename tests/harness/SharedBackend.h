@@ -28,8 +28,9 @@ private:
     server::Server m_Server;
 };
 
-// The script lines that start a launch and put its time-away report aside.
-inline const std::string kEnterShop = "ready\ntap ClaimButton\n";
+// The script lines that start a launch. On the shared clock no time has passed since the last, so no time-away
+// report opens.
+inline const std::string kEnterShop = "ready\n";
 
 class Install {
 public:
