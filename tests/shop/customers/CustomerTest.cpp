@@ -34,6 +34,16 @@ protected:
         while (count-- > 0) Customers().CustomerEnterShop();
     }
 
+    static std::vector<const Node*> SalePopUps() {
+        std::vector<const Node*> shown;
+        for (const auto& child : CustomerBuyPopupUIManager::Instance()->GetNode().Children()) {
+            for (const auto& popup : child->Children()) {
+                if (popup->IsActiveInHierarchy()) shown.push_back(popup.get());
+            }
+        }
+        return shown;
+    }
+
     // How opaque the shown sale pop-up with this text is; nothing when none shows it.
     static std::optional<float> SalePopupOpacity(const std::string& text) {
         for (const UIText* label : CustomerBuyPopupUIManager::Instance()->GetNode().GetAllInChildren<UIText>()) {
@@ -66,6 +76,28 @@ TEST_F(CustomerTest, ASalePaysPriceTimesAmountTimesTheMultiplierAndShowsIt) {
     EXPECT_THAT(SalePopupOpacity(popup), testing::Optional(testing::Ge(0.99f)));
     Play("wait 0.4");
     EXPECT_FALSE(Shows(popup));
+}
+
+TEST_F(CustomerTest, SalePopUpsNeverCoverEachOther) {
+    Open(ShopSize::Full);
+    LetIn(60);
+    int mostAtOnce = 0;
+    for (int frame = 0; frame < 60 * drive::Driver::kFramesPerSecond; frame += 6) {
+        m_Driver->Wait(0.1f);
+        std::vector<Rect> shown;
+        for (const Node* popup : SalePopUps()) {
+            Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+            for (const UIGraphic* part : popup->GetAllInChildren<UIGraphic>()) {
+                if (!part->GetNode().IsActiveInHierarchy()) continue;
+                const Rect rect = part->GetNode().GetRect()->WorldRect();
+                bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};
+            }
+            for (const Rect& other : shown) ASSERT_TRUE(bounds.Intersection(other).IsEmpty()) << frame;
+            shown.push_back(bounds);
+        }
+        mostAtOnce = std::max(mostAtOnce, static_cast<int>(shown.size()));
+    }
+    EXPECT_GE(mostAtOnce, 4);
 }
 
 TEST_F(CustomerTest, OverAnHourNobodyIsStuckAndGoodsSoldEqualGoodsGone) {
