@@ -25,7 +25,8 @@ Animation* Wave(Parent parent, Color color, float reach, float seconds) {
 }
 
 Animation* PlusOne(Parent parent) {
-    auto row = Row(parent).At(Anchor::Top).Pivot(0.5f, 0);
+    constexpr float kAbove = 72;
+    auto row = Row(parent).At(Anchor::Top, {0, -kAbove, 0, 0});
     Label(row, TextStyle::Heading).Outlined().OneLine()->SetText("+1");
     Icon(row, "icons/customer", 60);
     return OneShot(row, AnimationClip("Rise")

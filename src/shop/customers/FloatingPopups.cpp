@@ -1,5 +1,6 @@
 #include "shop/customers/FloatingPopups.h"
 
+#include "core/ui/GivesWayToInterface.h"
 #include "core/ui/kit/Containers.h"
 #include "engine/base/Time.h"
 #include "shop/camera/GameCameraMovement.h"
@@ -30,6 +31,7 @@ void FloatingPopups::Build() {
         Node& node =
             kit::Stack(layer).Named(fmt::format("Popup{}", i)).At(Anchor::Center).Pivot(0.5f, 0).Hidden().GetNode();
         m_MakePopup(node);
+        if (node.ChildCount() > 0) node.Add<GivesWayToInterface>(node.Child(0));
         m_PopupUIList.push_back(node.Get<FloatingPopup>());
     }
 }
