@@ -61,6 +61,13 @@ void PlacedObjectWorldUI::SetMainText(const std::string& text, Color color) {
     }
 }
 
+Node& PlacedObjectWorldUI::ShownGroup() const {
+    for (Node* group : {m_Upgrade.group, m_Restock.group, m_DoneRestockGrp}) {
+        if (group->IsActiveSelf()) return *group;
+    }
+    return *m_MainGrp;
+}
+
 void PlacedObjectWorldUI::ShowOnly(const Node* shown) {
     for (Node* group : {m_MainGrp, m_Upgrade.group, m_Restock.group, m_DoneRestockGrp})
         group->SetActive(group == shown);
