@@ -35,8 +35,9 @@ private:
     std::shared_ptr<std::atomic<int>> m_Requests = std::make_shared<std::atomic<int>>(0);
 };
 
-// The script lines that start a launch and put its time-away report aside.
-inline const std::string kEnterShop = "ready\ntap ClaimButton\n";
+// The script lines that start a launch. On the shared clock no time has passed since the last, so no time-away
+// report opens.
+inline const std::string kEnterShop = "ready\n";
 
 class Install {
 public:

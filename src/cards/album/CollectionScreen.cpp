@@ -141,7 +141,7 @@ void CollectionScreen::ShowPage() {
         const int position = PositionInSlot(slot);
         const int amount = album::AmountAt(m_ExpansionType, position);
         ShowSlot(slot, album::CardAt(m_ExpansionType, position), amount > 0,
-                 amount > 0 ? fmt::format("X{}", amount) : "");
+                 amount > 0 ? "X" + GroupDigits(amount) : "");
     }
 }
 

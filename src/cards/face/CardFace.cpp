@@ -76,7 +76,7 @@ void CardFace::ShowTexts(const CardData& card, const MonsterData& monster) {
     m_Stats.Show(monster.BaseStats);
     ShowEdition(DrawnBorder(card));
 
-    m_FameText->SetText(std::to_string(CPlayerData::GetCardFameAmount(card)));
+    m_FameText->SetText(GroupDigits(CPlayerData::GetCardFameAmount(card)));
     m_FameText->GetNode().Parent()->SetActive(!card.isChampionCard);
     for (Node* node : m_ChampionCardEnableObjectList) node->SetActive(card.isChampionCard);
 }

@@ -42,7 +42,7 @@ void StatRow::Build(Parent row) {
 
 void StatRow::Show(const Stats& stats) const {
     const std::array values{stats.Strength, stats.Vitality, stats.Spirit, stats.Magic};
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->SetText(std::to_string(values[i]));
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->SetText(GroupDigits(values[i]));
 }
 
 Widget<UIImage> Foil(Parent parent) {

@@ -29,7 +29,7 @@ void GhostCardFace::Build() {
 void GhostCardFace::Show(const CardData& card, const MonsterData& monster) {
     m_MonsterNameText->SetText(monster.Name);
     m_Stats.Show(monster.BaseStats);
-    m_FameText->SetText(std::to_string(CPlayerData::GetCardFameAmount(card)));
+    m_FameText->SetText(GroupDigits(CPlayerData::GetCardFameAmount(card)));
     m_MonsterImage->m_Sprite = m_MonsterMaskImage->m_Sprite =
         InventoryBase::GetMonsterGhostIconSprite(monster.MonsterType);
     m_FoilGrp->SetActive(card.isFoil);

@@ -37,7 +37,8 @@ void OpenCardPackUI::UpdateItemType(ECollectionPackType packType) {
 void OpenCardPackUI::EvaluateCardPackAmount() {
     using kit::ButtonStyle;
     const int count = InventoryBase::GetCollectionPackCount(m_CollectionPackType);
-    m_CanOpenPackAmountText->SetText(fmt::format("{}/{}", count, InventoryBase::GetMaxCollectionPackStorageCount()));
+    m_CanOpenPackAmountText->SetText(
+        fmt::format("{}/{}", GroupDigits(count), GroupDigits(InventoryBase::GetMaxCollectionPackStorageCount())));
 
     const int openable = m_IsUnlocked ? std::min(count, OpenPackScreen::kMostPacksAtOnce) : 0;
     m_ReadyGlow->SetActive(openable > 0);
@@ -64,7 +65,7 @@ void OpenCardPackUI::SalesBar::ShowSales(EItemType itemType) const {
     const int sold = CPlayerData::m_StockSoldList.at(Ordinal(itemType));
     const int needed = CPlayerData::GetSellAmountRequiredToCollectPack();
     bar->SetValue(static_cast<float>(sold) / needed);
-    bar->m_Text->SetText(fmt::format("{}/{}", sold, needed));
+    bar->m_Text->SetText(fmt::format("{}/{}", GroupDigits(sold), GroupDigits(needed)));
 }
 
 void OpenCardPackUI::HighlightCardPack(ECollectionPackType packType) {

@@ -128,7 +128,7 @@ void OpenPackScreen::EvaluateCardPackAmountUI() {
     }
     for (const Badge& badge : m_Badges) {
         badge.m_NotificationImage->SetActive(total != 0);
-        badge.m_NotificationTotalPackCountText->SetText(fmt::to_string(total));
+        badge.m_NotificationTotalPackCountText->SetText(GroupDigits(total));
         if (total != 0) {
             badge.m_WaveAnim->Play();
         } else {

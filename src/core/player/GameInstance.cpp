@@ -2,6 +2,7 @@
 
 #include "core/flow/CGameManager.h"
 #include "core/ports/CloudSave.h"
+#include "engine/text/Localization.h"
 
 namespace mg {
 namespace {
@@ -14,6 +15,8 @@ constexpr float kSecondsBetweenForcedSaves = 6;
 
 void GameInstance::Awake() {
     UpdateTimeTranslation();
+    // Also when the language changes without the settings screen, as the switch to Arabic does.
+    Localization::Observe(&UpdateTimeTranslation);
     KeepFirstInstance();
 }
 

@@ -105,10 +105,10 @@ void GenericObjectDisplayUI::SetLevelText(int level) {
     Shown(m_LevelText).SetText([level] { return fmt::format("{} {}", Translate("Level"_t), level); });
 }
 
-void GenericObjectDisplayUI::SetAmountText(int amount) { Shown(m_AmountText).SetText(fmt::format("X {}", amount)); }
+void GenericObjectDisplayUI::SetAmountText(int amount) { Shown(m_AmountText).SetText("X " + GroupDigits(amount)); }
 
 void GenericObjectDisplayUI::SetAmountBottomText(int amount, bool showPlus) {
-    SetBottomTextString(fmt::format("{} {}", showPlus ? '+' : 'X', amount));
+    SetBottomTextString((showPlus ? "+ " : "X ") + GroupDigits(amount));
 }
 
 void GenericObjectDisplayUI::SetBottomTextString(std::string text) {

@@ -23,6 +23,22 @@ namespace {
 constexpr int kChannels = 2;
 // A stopped voice is turned down first, which the mixer does smoothly; cutting it off would click.
 constexpr double kFadeOutSeconds = 0.1;
+// The loudest the mix may become, about 1 dB below full scale; the device's limiter only catches what slips past.
+constexpr float kHeadroom = 0.89f;
+// The stretch of a clip over which its loudness is known.
+constexpr int kPeakFrames = 256;
+
+// For each stretch of a clip, the loudest sample from there to its end; a loop may sound its loudest at any time.
+std::vector<float> PeaksFromEachStretch(const std::vector<float>& samples, bool loops) {
+    const std::size_t stretch = kPeakFrames * kChannels;
+    std::vector<float> peaks((samples.size() + stretch - 1) / stretch + 1, 0.f);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        peaks[i / stretch] = std::max(peaks[i / stretch], std::abs(samples[i]));
+    }
+    for (std::size_t i = peaks.size() - 1; i-- > 0;) peaks[i] = std::max(peaks[i], peaks[i + 1]);
+    if (loops) std::ranges::fill(peaks, peaks.front());
+    return peaks;
+}
 
 // An OpenAL device with the voices that are sounding on it.
 class Output {
@@ -36,7 +52,7 @@ public:
     ~Output() {
         if (!m_Context) return;
         for (const Sounding& sounding : m_Soundings) Release(sounding);
-        for (const auto& [clip, buffer] : m_Buffers) alDeleteBuffers(1, &buffer);
+        for (const auto& [clip, buffer] : m_Buffers) alDeleteBuffers(1, &buffer.id);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(m_Context);
     }
@@ -46,13 +62,24 @@ public:
     void Add(std::shared_ptr<Voice> voice) { m_Soundings.push_back({std::move(voice)}); }
 
     void Poll() {
+        // New voices start together with the level that makes room for them.
+        alDeferUpdatesSOFT();
         for (Sounding& sounding : m_Soundings) Follow(sounding);
         std::erase_if(m_Soundings, [](const Sounding& sounding) { return IsOver(sounding) && Release(sounding); });
         std::erase_if(m_Buffers, [](const auto& entry) {
             const bool isUnused = entry.first.use_count() == 1;
-            if (isUnused) alDeleteBuffers(1, &entry.second);
+            if (isUnused) alDeleteBuffers(1, &entry.second.id);
             return isUnused;
         });
+        const float loudest = LoudestPossible();
+        m_Level = loudest > kHeadroom ? kHeadroom / loudest : 1;
+        ApplyLevel();
+        alProcessUpdatesSOFT();
+    }
+
+    void SetMuted(bool muted) {
+        m_IsMuted = muted;
+        ApplyLevel();
     }
 
 private:
@@ -61,6 +88,28 @@ private:
         ALuint source = 0;
         std::optional<double> silentAt;
     };
+
+    struct Buffer {
+        ALuint id = 0;
+        std::vector<float> peaks;
+    };
+
+    // What the voices now sounding could add up to at worst, from where each one has got to.
+    float LoudestPossible() const {
+        float loudest = 0;
+        for (const Sounding& sounding : m_Soundings) {
+            if (!sounding.source) continue;
+            ALfloat seconds = 0;
+            alGetSourcef(sounding.source, AL_SEC_OFFSET, &seconds);
+            const std::vector<float>& peaks = m_Buffers.at(sounding.voice->clip).peaks;
+            const auto stretch = static_cast<std::size_t>(std::max(seconds, 0.f) * Audio::kSampleRate) / kPeakFrames;
+            loudest +=
+                std::min(sounding.voice->gain, AudioSource::kMaxVolume) * peaks[std::min(stretch, peaks.size() - 1)];
+        }
+        return loudest;
+    }
+
+    void ApplyLevel() const { alListenerf(AL_GAIN, m_IsMuted ? 0 : m_Level); }
 
     static bool IsOver(const Sounding& sounding) {
         if (!sounding.source) return sounding.voice->isStopped;
@@ -104,19 +153,22 @@ private:
     }
 
     ALuint BufferOf(const std::shared_ptr<AudioClip>& clip) {
-        ALuint& buffer = m_Buffers[clip];
-        if (buffer) return buffer;
+        Buffer& buffer = m_Buffers[clip];
+        if (buffer.id) return buffer.id;
         const std::vector<float>& samples = clip->Samples().get();
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, samples.data(),
+        alGenBuffers(1, &buffer.id);
+        alBufferData(buffer.id, AL_FORMAT_STEREO_FLOAT32, samples.data(),
                      static_cast<ALsizei>(samples.size() * sizeof(float)), Audio::kSampleRate);
-        return buffer;
+        buffer.peaks = PeaksFromEachStretch(samples, clip->Recipe().loops);
+        return buffer.id;
     }
 
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> m_Device;
     ALCcontext* m_Context = nullptr;
     std::vector<Sounding> m_Soundings;
-    std::map<std::shared_ptr<AudioClip>, ALuint> m_Buffers;
+    std::map<std::shared_ptr<AudioClip>, Buffer> m_Buffers;
+    float m_Level = 1;
+    bool m_IsMuted = false;
 };
 
 std::optional<Output> g_Output;
@@ -150,7 +202,7 @@ void Audio::Poll() {
 
 void Audio::SetMuted(bool muted) {
     if (!g_Output) return;
-    alListenerf(AL_GAIN, muted ? 0 : 1);
+    g_Output->SetMuted(muted);
     // Mixing silence would cost as much as mixing sound.
     muted ? alcDevicePauseSOFT(g_Output->Handle()) : alcDeviceResumeSOFT(g_Output->Handle());
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The sound output. Until it is opened, and wherever there is no sound device, the game runs the same but silent.
-// Whatever plays together passes a limiter, so it never clips.
+// Whatever plays together is turned down as a whole while it could add up to more than the headroom allows, and
+// then passes a limiter, so it never reaches full scale.
 
 #include <vector>
 

@@ -70,25 +70,51 @@ std::string Translate(const Term& term) {
     return found != texts.end() ? found->second : term.Key();
 }
 
+std::string TermValue::Text() const {
+    const auto* number = std::get_if<std::int64_t>(&m_Value);
+    return number ? GroupDigits(*number) : std::get<std::string>(m_Value);
+}
+
 std::string Translate(const Term& term, const TermValue& value) {
     std::string text = Translate(term);
-    for (auto at = text.find(kPlaceholder); at != text.npos; at = text.find(kPlaceholder, at + value.Text().size())) {
-        text.replace(at, kPlaceholder.size(), value.Text());
+    const std::string filling = value.Text();
+    for (auto at = text.find(kPlaceholder); at != text.npos; at = text.find(kPlaceholder, at + filling.size())) {
+        text.replace(at, kPlaceholder.size(), filling);
     }
     return text;
 }
 
-std::string GroupDigits(std::int64_t number) {
+namespace {
+
+const icu::number::LocalizedNumberFormatter& Numbers() {
     Language& language = Current();
     if (!language.numbers) {
         // Every other number in the game has Western digits, whatever the language.
         const icu::Locale locale((language.code + "@numbers=latn").c_str());
         language.numbers = icu::number::NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_THOUSANDS);
     }
-    UErrorCode status = U_ZERO_ERROR;
+    return *language.numbers;
+}
+
+std::string Written(const icu::number::FormattedNumber& number, UErrorCode& status) {
     std::string text;
-    language.numbers->formatInt(number, status).toTempString(status).toUTF8String(text);
+    number.toTempString(status).toUTF8String(text);
+    return text;
+}
+
+}  // namespace
+
+std::string GroupDigits(std::int64_t number) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string text = Written(Numbers().formatInt(number, status), status);
     return U_SUCCESS(status) ? text : std::to_string(number);
+}
+
+std::string GroupDigits(double number, int maxDecimals) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto precision = icu::number::Precision::maxFraction(maxDecimals);
+    const std::string text = Written(Numbers().precision(precision).formatDouble(number, status), status);
+    return U_SUCCESS(status) ? text : fmt::format("{:.{}f}", number, maxDecimals);
 }
 
 std::span<const std::string_view> Localization::Languages() { return kLanguages; }

@@ -8,10 +8,12 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace mg {
 
@@ -29,20 +31,23 @@ private:
 
 inline Term operator""_t(const char* key, std::size_t length) { return Term(std::string(key, length)); }
 
-// What takes the place of "XXX" in a term's text: a number or a string.
+// What takes the place of "XXX" in a term's text: a string, or a number. A whole number is written with the group
+// separators of the language current when the text is made.
 class TermValue {
 public:
-    TermValue(std::string text) : m_Text(std::move(text)) {}
-    TermValue(std::string_view text) : m_Text(text) {}
-    TermValue(const char* text) : m_Text(text) {}
-    template <class Number>
-    requires std::is_arithmetic_v<Number> TermValue(Number number) : m_Text(fmt::to_string(number)) {}
+    TermValue(std::string text) : m_Value(std::move(text)) {}
+    TermValue(std::string_view text) : m_Value(std::string(text)) {}
+    TermValue(const char* text) : m_Value(std::string(text)) {}
+    template <std::integral Number>
+    requires(!std::same_as<Number, bool>) TermValue(Number number) : m_Value(static_cast<std::int64_t>(number)) {}
+    template <std::floating_point Number>
+    TermValue(Number number) : m_Value(fmt::to_string(number)) {}
 
-    const std::string& Text() const { return m_Text; }
+    std::string Text() const;
     bool operator==(const TermValue&) const = default;
 
 private:
-    std::string m_Text;
+    std::variant<std::string, std::int64_t> m_Value;
 };
 
 std::string Translate(const Term& term);
@@ -50,6 +55,8 @@ std::string Translate(const Term& term, const TermValue& value);
 
 // 1234567 as "1,234,567", with the current language's group separator.
 std::string GroupDigits(std::int64_t number);
+// 1234.5 as "1,234.5", with at most `maxDecimals` decimals and the current language's separators.
+std::string GroupDigits(double number, int maxDecimals);
 
 class Localization {
 public:

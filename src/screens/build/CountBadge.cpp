@@ -12,7 +12,7 @@ void CountBadge::Build() {
 }
 
 void CountBadge::SetCount(int count) {
-    m_Text->SetText(fmt::to_string(count));
+    m_Text->SetText(GroupDigits(count));
     GetNode().SetActive(count > 0);
 }
 

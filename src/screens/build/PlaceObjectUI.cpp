@@ -109,7 +109,7 @@ void PlaceObjectUI::ShowCost(const UpgradeCost& cost) {
     for (kit::PriceTag* tag : m_CostTexts) {
         if (cost.fame > 0) {
             tag->SetCurrency(kit::Currency::Fame);
-            tag->Set(fmt::to_string(cost.fame), cost.HasFame());
+            tag->Set(GroupDigits(cost.fame), cost.HasFame());
         } else {
             tag->SetCurrency(kit::Currency::Coins);
             tag->Set(PriceText(cost.money), cost.HasMoney());
@@ -120,7 +120,7 @@ void PlaceObjectUI::ShowCost(const UpgradeCost& cost) {
 void PlaceObjectUI::EvaluateGemCostText() {
     const auto show = [](kit::PriceTag* tag, int gems) {
         const UpgradeCost cost{.gems = CPlayerData::m_HasFinishedTutorial ? gems : 0};
-        tag->Set(fmt::to_string(cost.gems), cost.HasGems());
+        tag->Set(GroupDigits(cost.gems), cost.HasGems());
     };
     if (m_CurrentPlacedObject && m_CurrentPlacedObject->m_IsShelfUpgrading) {
         show(m_GemCostText, m_CurrentPlacedObject->GetInstantCompleteGemCost());

@@ -25,7 +25,7 @@ void RateScreen::Build() {
                               {later, {"Rate", "Rate the game"_t, Confirm, [this] { OnPressRate(); }}}});
     m_YesGrp = yes.root;
     const int gems = Json::Load(Paths::Content() / "rewards.json")["rating"]["gems"].As<int>();
-    Price(yes.body, Currency::Gems, Surface::Panel, TextStyle::Title)->Set(std::to_string(gems));
+    Price(yes.body, Currency::Gems, Surface::Panel, TextStyle::Title)->Set(GroupDigits(gems));
 
     auto no = Dialog(layer, {"Tell Us More"_t,
                              "icons/mail",

@@ -17,7 +17,7 @@ void DailyRewardScreen::Build() {
     m_ScreenGroup = popup.root.Hidden();
     Icon(Spotlight(Row(popup.body), 480, Palette::Gems), "icons/gift", 300).GetNode().Add<Pulse>(0.05f);
     const int gems = Json::Load(Paths::Content() / "rewards.json")["daily"]["gemsWithAd"].As<int>();
-    Price(Row(popup.body), Currency::Gems, Surface::Panel, TextStyle::Title)->Set(fmt::format("+{}", gems));
+    Price(Row(popup.body), Currency::Gems, Surface::Panel, TextStyle::Title)->Set("+" + GroupDigits(gems));
     Label(popup.body, "A new gift waits for you every day."_t, TextStyle::Quiet);
 
     auto answers = Row(popup.body, {.gap = 24});

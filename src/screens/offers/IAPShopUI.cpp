@@ -17,7 +17,7 @@ constexpr int kCoinParticles = 100;
 }  // namespace
 
 void IAPShopUI::Init() {
-    m_GemCostText->Set(std::to_string(m_Offer.gemCost), CanAfford());
+    m_GemCostText->Set(GroupDigits(m_Offer.gemCost), CanAfford());
     m_BuyButton->SetActive(IsUnlocked());
     m_LockedGrp->SetActive(!IsUnlocked());
 }

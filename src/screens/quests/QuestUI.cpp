@@ -62,9 +62,9 @@ void QuestUI::UpdateUI() {
 }
 
 void QuestUI::ShowState() {
-    m_GemGainText->Set(fmt::format("+{}", m_GemGainAmount));
+    m_GemGainText->Set("+" + GroupDigits(m_GemGainAmount));
     m_DescriptionText->SetText(m_CurrentQuestData.description, m_GoalAmount);
-    m_ProgressBarFill->m_Text->SetText(fmt::format("{}/{}", m_CurrentAmount, m_GoalAmount));
+    m_ProgressBarFill->m_Text->SetText(fmt::format("{}/{}", GroupDigits(m_CurrentAmount), GroupDigits(m_GoalAmount)));
     m_ProgressBarFill->SetValue(static_cast<float>(m_CurrentAmount) / m_GoalAmount);
     m_GoalPercentText->SetText(fmt::format("{}%", PercentOf(m_CurrentAmount, m_GoalAmount)));
     m_ClaimRewardBtn->SetInteractable(m_CanClaim);

@@ -39,7 +39,8 @@ void TargetTodoUI::ShowUI(const QuestUI& questUI, int index) {
     const int goal = questUI.GetTargetAmount();
     m_CurrentIndex = index;
     m_ProgressBarFill->SetValue(questUI.GetGoalPercent());
-    m_ProgressBarFill->m_Text->SetText(fmt::format("{}/{}", questUI.GetCurrentAmount(), goal));
+    m_ProgressBarFill->m_Text->SetText(
+        fmt::format("{}/{}", GroupDigits(questUI.GetCurrentAmount()), GroupDigits(goal)));
     m_ClaimableGlow->SetActive(questUI.CanClaimQuestReward());
     m_ClaimableMark->SetActive(questUI.CanClaimQuestReward());
     if (m_CurrentQuestType == quest.questType && m_Goal == goal) return;

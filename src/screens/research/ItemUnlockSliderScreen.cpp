@@ -128,7 +128,7 @@ void ItemUnlockSliderScreen::UpdateUpgradeTimer(int timePassed, int totalTime) {
 
 void ItemUnlockSliderScreen::UpdateGemCostText() {
     m_GemCost = GemFinishPrice(GetInstantCompleteGemCost());
-    m_InstantUpgradeGemAmount->Set(fmt::to_string(m_GemCost), CPlayerData::m_GemAmount >= m_GemCost);
+    m_InstantUpgradeGemAmount->Set(GroupDigits(m_GemCost), CPlayerData::m_GemAmount >= m_GemCost);
 }
 
 // Sales and spending change what can be researched, and the badge with it.

@@ -18,7 +18,7 @@ void PrizeTable(Parent parent) {
         Icon(row, LeaderboardUI::BadgeSprite(first - 1), 84);
         Label(row).OneLine().AlignLeft().Grow()->SetText(first == last ? fmt::format("#{}", last)
                                                                        : fmt::format("#{}-{}", first, last));
-        Price(row, Currency::Gems, Surface::Panel, TextStyle::Body)->Set(std::to_string(gems));
+        Price(row, Currency::Gems, Surface::Panel, TextStyle::Body)->Set(GroupDigits(gems));
         first = last + 1;
     }
 }

@@ -40,7 +40,7 @@ void LeaderboardUI::UpdateUI(bool isPlayer, int rank, int point, const std::stri
     if (!m_Background) BuildParts();
     m_Background->m_Color = isPlayer ? kPlayerColor : Palette::Card;
     m_RankingImage->m_Sprite = Sprites::Get(BadgeSprite(rank));
-    m_RankText->SetText(rank == kNoRank ? "-" : std::to_string(rank + 1));
+    m_RankText->SetText(rank == kNoRank ? "-" : GroupDigits(rank + 1));
     m_RankText->SetEnabled(rank < 0 || rank >= kMedalCount);
     if (name.empty()) {
         m_ShopNameText->SetText("Tamer"_t);

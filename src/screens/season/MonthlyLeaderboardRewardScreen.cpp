@@ -41,7 +41,7 @@ void MonthlyLeaderboardRewardScreen::ShowNewMonthLeaderboardScreen(
 
 void MonthlyLeaderboardRewardScreen::OpenTop100() {
     m_LastMonthRankText->SetText(fmt::format("#{}", m_Ranking + 1));
-    m_GemRewardText->SetText(std::to_string(GemsForPosition(m_Ranking)));
+    m_GemRewardText->SetText(GroupDigits(GemsForPosition(m_Ranking)));
     m_RewardCardData = ChampionCardOf(CPlayerData::m_LeaderboardVersion);
     m_CardReward->SetCardUI(m_RewardCardData);
     ShowGroup(m_Top100ScreenGrp);

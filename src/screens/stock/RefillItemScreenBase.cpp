@@ -133,7 +133,8 @@ void RefillItemScreenBase::OnTopItemAmountChanged(int changeAmount, EItemType it
 
 void RefillItemScreenBase::ShowCapacity(int percent) {
     m_FillBar->SetValue(CapacityFill());
-    m_FillBar->m_Text->SetText(fmt::format("{}/{} ({}%)", m_CurrentCapacity, m_MaxCapacity, percent));
+    m_FillBar->m_Text->SetText(
+        fmt::format("{}/{} ({}%)", GroupDigits(m_CurrentCapacity), GroupDigits(m_MaxCapacity), percent));
 }
 
 void RefillItemScreenBase::TurnPage(int page) {

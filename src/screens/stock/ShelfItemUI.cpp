@@ -42,7 +42,7 @@ void ShelfItemUI::LoadAmountOnShelf() { Load(false); }
 void ShelfItemUI::Load(bool isAdding) {
     m_IsAdding = isAdding;
     m_Icon->m_Sprite = InventoryBase::GetItemIconSprite(m_ItemType);
-    m_AmountText->SetText(fmt::format("X{}", std::max(m_Amount, 0)));
+    m_AmountText->SetText("X" + GroupDigits(std::max(m_Amount, 0)));
     if (!CPlayerData::m_HasFinishedTutorial) m_CurrentShelfAddItemAmountLevel = 1;
     m_AddButton->SetActive(isAdding);
     m_ReduceButton->SetActive(!isAdding);

@@ -16,8 +16,8 @@ void CostRow::Build() {
 void CostRow::Show(const UpgradeCost& cost) {
     m_Cost = cost;
     m_Money->Set(PriceText(cost.money));
-    m_Fame->Set(fmt::to_string(cost.fame));
-    m_Gems->Set(fmt::to_string(cost.gems));
+    m_Fame->Set(GroupDigits(cost.fame));
+    m_Gems->Set(GroupDigits(cost.gems));
     m_Money->GetNode().SetActive(!cost.money.IsEqualZero());
     m_Fame->GetNode().SetActive(cost.fame != 0);
     m_Gems->GetNode().SetActive(cost.gems != 0);

@@ -44,7 +44,7 @@ void EarlySupportRewardScreen::Build() {
     m_ScreenGroup = dialog.root;
     m_LaterButton = dialog.answers.GetNode().Find("Later");
     Price(dialog.body, Currency::Gems, Surface::Panel, TextStyle::Title)
-        ->Set(std::to_string(RewardTerms()["gems"].As<int>()));
+        ->Set(GroupDigits(RewardTerms()["gems"].As<int>()));
 }
 
 void EarlySupportRewardScreen::CheckOpenEarlySupportScreen() {

@@ -75,7 +75,7 @@ void InstantGemUpgradeScreen::OnCloseScreen() {
 
 void InstantGemUpgradeScreen::EvaluateEnoughResources() {
     m_CannotUpgradeReasonIndex = DenyTests({.gems = m_GemCost}).Gems().Reason();
-    m_GemCostText->Set(fmt::to_string(m_GemCost), m_CannotUpgradeReasonIndex == EDenyActionIndex::None);
+    m_GemCostText->Set(GroupDigits(m_GemCost), m_CannotUpgradeReasonIndex == EDenyActionIndex::None);
 }
 
 void InstantGemUpgradeScreen::OnPressConfirmUpgrade() {

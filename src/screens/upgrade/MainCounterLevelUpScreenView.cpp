@@ -83,7 +83,7 @@ void MainCounterLevelUpScreen::BuildRewardPanel(Node& layer) {
     auto popup = Popup(layer, "New Room!"_t);
     m_UnlockRoomRewardScreenGroup = popup.root.Hidden();
     Icon(Spotlight(popup.body, 420, Palette::Fame), "icons/fame", 240).GetNode().Add<Pulse>(0.05f);
-    Label(popup.body).FontSize(108).Outlined(Palette::Fame)->SetText(fmt::format("+{}", GetFameRewardAmount()));
+    Label(popup.body).FontSize(108).Outlined(Palette::Fame)->SetText("+" + GroupDigits(GetFameRewardAmount()));
     Label(popup.body, "A bigger shop is the talk of the town."_t);
     Button(Row(popup.body), "Collect"_t, ButtonStyle::Confirm, [this] { OnPressCloseRewardScreen(); })
         .Named("CloseReward")

@@ -15,7 +15,8 @@ constexpr char kMoneyColor[] = "<color=#7CFF3D>";
 double AsDecimal(float value) { return std::stod(fmt::format("{:.7g}", value)); }
 
 std::string Number(double value, std::string_view prefix, std::string_view suffix) {
-    return fmt::format("{}{:.7g}{}", prefix, value, suffix);
+    constexpr int kMaxDecimals = 6;
+    return fmt::format("{}{}{}", prefix, GroupDigits(AsDecimal(static_cast<float>(value)), kMaxDecimals), suffix);
 }
 
 std::string Money(BigNumberValue value, std::string_view prefix, std::string_view suffix) {

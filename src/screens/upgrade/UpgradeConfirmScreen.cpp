@@ -45,7 +45,11 @@ void UpgradeConfirmScreen::ShowOffer(const UpgradeCost& cost, int seconds, int l
     m_Cost = cost;
     m_Level = level;
     m_MaxLevel = maxLevel;
-    ShowLevel("Upgrade to level XXX ?"_t, level + 1, IsMaxLevel());
+    if (level == 0) {
+        m_LevelText->SetText("Unlock it now?"_t);
+    } else {
+        ShowLevel("Upgrade to level XXX ?"_t, level + 1, IsMaxLevel());
+    }
     m_UpgradeTimeText->SetText(IsMaxLevel() ? "-" : DurationText(seconds));
     m_CostRow->Show(IsMaxLevel() ? UpgradeCost{} : cost);
     m_ConfirmBtn->m_Label->SetText(level == 0 ? "Unlock"_t : "Upgrade"_t);

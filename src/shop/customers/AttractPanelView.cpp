@@ -25,7 +25,8 @@ Animation* Wave(Parent parent, Color color, float reach, float seconds) {
 }
 
 Animation* PlusOne(Parent parent) {
-    auto row = Row(parent).At(Anchor::Right, {0, 0, -120, 0});
+    constexpr float kAbove = 72;
+    auto row = Row(parent).At(Anchor::Top, {0, -kAbove, 0, 0});
     Label(row, TextStyle::Heading).Outlined().OneLine()->SetText("+1");
     Icon(row, "icons/customer", 60);
     return OneShot(row, AnimationClip("Rise")
@@ -48,13 +49,8 @@ void AttractPanel::Build() {
         .GetNode()
         .Add<Pulse>(0.06f);
 
-    auto count = Pill(Row(column, {.gap = 6, .padding = {12, 0, 18, 0}})).Height(60).MinSize(156, 0);
-    Icon(count, "icons/customer", 48);
-    m_TotalCurrentCustomerCountText = Label(count).Named("CustomerCount").Tint(kWhite).OneLine();
-    m_CustomerAddedAnim = &count.GetNode().Add<Animation>(kBump);
-    m_CustomerAddedPopup = PlusOne(count);
-
-    auto button = Stack(column).Named("AttractButton").Size(216);
+    constexpr float kButtonSize = 216, kGap = 12;
+    auto button = Stack(column).Named("AttractButton").Size(kButtonSize);
     m_AttractBtn = button;
     m_TapWaveAnim = Wave(button, kWhite, 1.5f, 0.4f);
     Backdrop(button, Palette::Text, kRound).BlocksPresses();
@@ -65,6 +61,16 @@ void AttractPanel::Build() {
     Icon(face, "icons/attract", 108).At(Anchor::Top, 12);
     m_TimerLeft = Label(face).Outlined().OneLine().Size(132, 48).At(Anchor::Bottom, 12);
     Pressable(button, [this] { m_Manager.OnPressMarketingCallButton(); });
+
+    // Beside the button rather than above it, where the vehicles' labels are.
+    auto count = Pill(Row(button, {.gap = 6, .padding = {12, 0, 18, 0}}))
+                     .Height(60)
+                     .MinSize(156, 0)
+                     .At(Anchor::Left, {kButtonSize + kGap, 0, -2 * kButtonSize, 0});
+    Icon(count, "icons/customer", 48);
+    m_TotalCurrentCustomerCountText = Label(count).Named("CustomerCount").Tint(kWhite).OneLine();
+    m_CustomerAddedAnim = &count.GetNode().Add<Animation>(kBump);
+    m_CustomerAddedPopup = PlusOne(count);
 
     ShowCount(0, false);
 }

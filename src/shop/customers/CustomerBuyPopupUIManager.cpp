@@ -9,7 +9,8 @@ constexpr float kOffsetY = 1;
 }  // namespace
 
 void CustomerBuyPopupUIManager::Build() {
-    m_Popups = &GetNode().Add<FloatingPopups>(kPoolSize, kOffsetY, [](Node& node) { node.Add<CustomerBuyPopupUI>(); });
+    m_Popups = &GetNode().Add<FloatingPopups>(
+        kPoolSize, kOffsetY, [](Node& node) { node.Add<CustomerBuyPopupUI>(); }, true);
 }
 
 void CustomerBuyPopupUIManager::ShowUI(Node& caller, Vec3 offsetPos, EItemType itemType, int amount,

@@ -6,11 +6,13 @@ namespace mg {
 
 void CustomerBuyPopupUI::Build() {
     using namespace kit;
-    // It drifts up and is gone before the buyer's emote follows.
+    // It rises clear of the buyer's emote before that springs up, and fades only as its time runs out.
+    constexpr float kLife = FloatingPopups::kDelayHideTime;
+    constexpr float kFade = 0.25f;
     static const auto kRise = AnimationClip("Rise")
                                   .Scale("", {{0, 0.2f}, {0.2f, 1, Ease::OutBack}})
-                                  .Position("", {{0, 0}, {1.2f, {0, 24, 0}, Ease::OutQuad}, {2.2f, {0, 132, 0}}})
-                                  .Alpha("", {{0, 1}, {1.7f, 1}, {2.2f, 0}});
+                                  .Position("", {{0, 0}, {1.5f, {0, 144, 0}, Ease::OutQuad}, {kLife, {0, 192, 0}}})
+                                  .Alpha("", {{0, 1}, {kLife - kFade, 1}, {kLife, 0}});
 
     auto column = Column(GetNode(), {.align = Align::Center}).Pivot(0.5f, 0);
     m_PurchasedAnim = &column.GetNode().Add<Animation>(kRise);

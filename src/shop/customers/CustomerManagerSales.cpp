@@ -57,10 +57,11 @@ void CustomerManager::CustomerBuy(Customer& customer, int shelfArrayIndex, EItem
 
 void CustomerManager::CustomerBuyCard(Customer& customer, int cardDisplayIndex) {
     CPlayerData::AddGlobalPointCache(kGlobalPointsPerCard);
-    // A copy, because the sale empties the slot.
-    const std::optional<CardData> card = CPlayerData::m_SaleCardDataList.at(cardDisplayIndex).cardData;
-    const BigNumberValue earning = Port<CardDisplayCase>::Get().OnCardSold(cardDisplayIndex, 1);
-    CustomerBuyPopupUIManager::Instance()->ShowBoughtCardUI(customer.GetNode(), Vec3(0), card, earning);
+    // The pop-up shows the price on the case, not the coins it earns, and goes first because the sale empties the slot.
+    const SaleCardData& slot = CPlayerData::m_SaleCardDataList.at(cardDisplayIndex);
+    CustomerBuyPopupUIManager::Instance()->ShowBoughtCardUI(customer.GetNode(), Vec3(0), slot.cardData,
+                                                            slot.GetPrice());
+    Port<CardDisplayCase>::Get().OnCardSold(cardDisplayIndex, 1);
     m_SaleChime.Play();
 }
 

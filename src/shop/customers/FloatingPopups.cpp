@@ -1,10 +1,29 @@
 #include "shop/customers/FloatingPopups.h"
 
+#include "core/ui/GivesWayToInterface.h"
 #include "core/ui/kit/Containers.h"
 #include "engine/base/Time.h"
 #include "shop/camera/GameCameraMovement.h"
 
 namespace mg {
+namespace {
+
+// What the pop-up's visible parts cover on the screen.
+Rect OccupiedRect(const Node& node) {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto add = [&](const Node& part, auto&& self) -> void {
+        if (!part.IsActiveSelf()) return;
+        if (const UIRect* rect = part.GetRect(); rect && rect->Graphic()) {
+            const Rect shown = rect->WorldRect();
+            bounds = {glm::min(bounds.min, shown.min), glm::max(bounds.max, shown.max)};
+        }
+        for (const auto& child : part.Children()) self(*child, self);
+    };
+    add(node, add);
+    return bounds.IsEmpty() ? Rect{} : bounds;
+}
+
+}  // namespace
 
 void FloatingPopups::Build() {
     const auto layer = kit::Layer(GetNode(), kit::UILayer::OverShop);
@@ -12,6 +31,7 @@ void FloatingPopups::Build() {
         Node& node =
             kit::Stack(layer).Named(fmt::format("Popup{}", i)).At(Anchor::Center).Pivot(0.5f, 0).Hidden().GetNode();
         m_MakePopup(node);
+        if (node.ChildCount() > 0) node.Add<GivesWayToInterface>(node.Child(0));
         m_PopupUIList.push_back(node.Get<FloatingPopup>());
     }
 }
@@ -38,6 +58,27 @@ void FloatingPopups::Update() {
         if (shown.timer >= kDelayHideTime && shown.popup->m_CanHide) shown.popup->GetNode().SetActive(false);
     }
     std::erase_if(m_ActivatedUIList, [](const Shown& shown) { return !shown.popup->GetNode().IsActiveSelf(); });
+    if (m_KeepApart) KeepApart();
+}
+
+void FloatingPopups::KeepApart() {
+    constexpr float kGap = 4;
+    constexpr int kMostMoves = 64;
+    const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
+    std::vector<Rect> placed;
+    for (const Shown& shown : m_ActivatedUIList | std::views::reverse) {
+        Node& node = shown.popup->GetNode();
+        Rect bounds = OccupiedRect(node);
+        float lift = 0;
+        for (int moves = 0; moves < kMostMoves; ++moves) {
+            const auto below = std::ranges::find_if(placed, [&](const Rect& other) { return overlap(bounds, other); });
+            if (below == placed.end()) break;
+            const float step = below->max.y + kGap - bounds.min.y;
+            bounds.min.y += step, bounds.max.y += step, lift += step;
+        }
+        if (lift > 0) node.SetPosition(node.Position() + Vec3(0, lift, 0));
+        placed.push_back(bounds);
+    }
 }
 
 void FloatingPopups::Follow(const Shown& shown) {

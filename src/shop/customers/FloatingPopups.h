@@ -18,9 +18,10 @@ class FloatingPopups : public Component {
 public:
     static constexpr float kDelayHideTime = 3;
 
-    // `makePopup` adds a FloatingPopup to its node. They float `offsetY` above their callers, in world units.
-    FloatingPopups(int count, float offsetY, Template makePopup)
-        : m_Count(count), m_OffsetY(offsetY), m_MakePopup(std::move(makePopup)) {}
+    // `makePopup` adds a FloatingPopup to its node. They float `offsetY` above their callers, in world units. Pop-ups
+    // that `keepApart` never cover each other: older ones move up above newer ones.
+    FloatingPopups(int count, float offsetY, Template makePopup, bool keepApart = false)
+        : m_Count(count), m_OffsetY(offsetY), m_MakePopup(std::move(makePopup)), m_KeepApart(keepApart) {}
 
     // Shows the first free pop-up, for the caller to fill; null when all are in use.
     template <std::derived_from<FloatingPopup> Popup>
@@ -44,10 +45,12 @@ private:
 
     FloatingPopup* ShowFirstFree(Node& caller, Vec3 offsetPos, float timeOffset);
     static void Follow(const Shown& shown);
+    void KeepApart();
 
     int m_Count;
     float m_OffsetY;
     Template m_MakePopup;
+    bool m_KeepApart;
     std::vector<FloatingPopup*> m_PopupUIList;
     std::vector<Shown> m_ActivatedUIList;
 };

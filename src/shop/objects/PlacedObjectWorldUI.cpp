@@ -38,7 +38,7 @@ void PlacedObjectWorldUI::UpdateCapacityPercentText(int percent) {
 
 void PlacedObjectWorldUI::UpdateSellCardCapcityPercentText(int current, int max) {
     const int percent = max > 0 ? FloorToInt(static_cast<float>(current) / max * 100) : 0;
-    SetMainText(fmt::format("{}/{}", current, max), FillColor(percent));
+    SetMainText(fmt::format("{}/{}", GroupDigits(current), GroupDigits(max)), FillColor(percent));
 }
 
 void PlacedObjectWorldUI::UpdateRestockerInfo(Vec3 position, const Node& pivot, int level) {
@@ -59,6 +59,13 @@ void PlacedObjectWorldUI::SetMainText(const std::string& text, Color color) {
         // No empty capsules.
         label->GetNode().Parent()->SetActive(!text.empty());
     }
+}
+
+Node& PlacedObjectWorldUI::ShownGroup() const {
+    for (Node* group : {m_Upgrade.group, m_Restock.group, m_DoneRestockGrp}) {
+        if (group->IsActiveSelf()) return *group;
+    }
+    return *m_MainGrp;
 }
 
 void PlacedObjectWorldUI::ShowOnly(const Node* shown) {

@@ -33,6 +33,9 @@ public:
     void OnEndRestocking() { ShowOnly(m_DoneRestockGrp); }
     void OnClaimRestockedItem() { ShowOnly(m_MainGrp); }
 
+    // The group that shows now: the main text, a timer, or the waiting delivery.
+    Node& ShownGroup() const;
+
     Node* m_PivotGrp = nullptr;
 
 private:

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "core/ui/GivesWayToInterface.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "shop/objects/PlacedObjectWorldUI.h"
 
 namespace mg {
@@ -22,6 +26,34 @@ void PlacedObjectWorldUIManager::GiveBack(Handle<PlacedObjectWorldUI>& handle) {
     // Through the tree, because Instance() would make a new pool during a tear-down.
     if (auto* pool = label->GetNode().GetInParents<PlacedObjectWorldUIManager>()) {
         std::ranges::find(pool->m_PlacedObjectWorldUIList, label, &Entry::label)->isTaken = false;
+    }
+}
+
+void PlacedObjectWorldUIManager::Update() {
+    constexpr float kFadePerSecond = 6;
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    struct Shown {
+        Node* group;
+        float distance;
+        Rect onScreen;
+    };
+    std::vector<Shown> shown;
+    for (const Entry& entry : m_PlacedObjectWorldUIList) {
+        if (!entry.isTaken || !entry.label->GetNode().IsActiveInHierarchy()) continue;
+        Node& group = entry.label->ShownGroup();
+        const float distance = glm::length(group.Position() - camera->GetNode().Position());
+        shown.push_back({&group, distance, ScreenRectOf(group)});
+    }
+    std::ranges::sort(shown, {}, &Shown::distance);
+    std::vector<Rect> kept;
+    const float step = kFadePerSecond * Time::Delta();
+    for (const Shown& label : shown) {
+        const bool overlaps =
+            std::ranges::any_of(kept, [&](const Rect& other) { return !label.onScreen.Intersection(other).IsEmpty(); });
+        CanvasGroup& fade = CanvasGroup::Of(*label.group);
+        fade.m_Alpha = overlaps ? std::max(fade.m_Alpha - step, 0.f) : std::min(fade.m_Alpha + step, 1.f);
+        if (!overlaps) kept.push_back(label.onScreen);
     }
 }
 

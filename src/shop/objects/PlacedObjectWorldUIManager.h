@@ -24,6 +24,9 @@ private:
     };
 
     void Awake() override { KeepFirstInstance(); }
+    // Of two labels that would overlap on the screen, the one nearer the camera shows and the other fades out.
+    void Update() override;
+    UpdateOrder Order() const override { return UpdateOrder::Late; }
     Entry& AddPlacedObjectUIPrefab();
 
     std::vector<Entry> m_PlacedObjectWorldUIList;

@@ -44,10 +44,11 @@ void PlacedObjectWorldUI::Build() {
 }
 
 PlacedObjectWorldUI::Timer PlacedObjectWorldUI::BuildTimer(Node& group, const char* sprite, Color color) {
-    auto bar = Pill(Row(group, {.padding = {44, 0, 16, 0}}), kCapsule).MinSize(168, 44);
+    // The icon sticks out to the left, and the time keeps a step clear of it.
+    auto bar = Pill(Row(group, {.padding = {48, 0, 16, 0}}), kCapsule).MinSize(180, 44);
     auto fill = Shape(bar, color, kRound).At(Anchor::Fill, 4);
     auto timeLeft = Label(bar, TextStyle::Small).Outlined().OneLine();
-    Icon(bar, sprite, 60).At(Anchor::Left, {-24, 0, 0, 0});
+    Icon(bar, sprite, 60).At(Anchor::Left, {-36, 0, 0, 0});
     return {&group, timeLeft, fill};
 }
 

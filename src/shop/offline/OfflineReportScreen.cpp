@@ -27,6 +27,13 @@ std::string Duration(float seconds) {
     return GameInstance::GetTimeString(seconds, true, true, true, false, true);
 }
 
+// A clock set back behind the save gives an absence of no length, in which nothing can have happened.
+bool IsEmpty(const OfflineReport& report) {
+    return report.timePassed <= 0 && report.customerCount == 0 && Total(report.sales.sold) == 0 &&
+           Total(report.restocked) == 0 && Total(report.readyForCollection) == 0 && report.upgradedObjects.empty() &&
+           report.upgradedRestockers.empty() && !report.upgradedItem && report.totalEarning.IsLessThanOrEqualZero();
+}
+
 void ForEachCounted(const ByItemType<int>& counts, const std::function<void(EItemType, int count)>& show) {
     for (int type = 0; type < kItemTypeCount; ++type) {
         if (counts[type] > 0) show(static_cast<EItemType>(type), counts[type]);
@@ -62,6 +69,7 @@ void OfflineReportScreen::EvaluateOfflineTimePassed(int timePassed) {
     if (!CPlayerData::m_HasFinishedTutorial) return;
     m_Report = SimulateTimeAway(timePassed);
     ShowTotals();
+    if (IsEmpty(m_Report) && !m_IsScreenOpen) return ResumeShop();
     OpenScreen();
 }
 
@@ -74,10 +82,14 @@ void OfflineReportScreen::OnOpenScreen() {
 void OfflineReportScreen::OnCloseScreen() {
     if (!m_IsScreenOpen) return;
     GenericSliderScreen::OnCloseScreen();
-    GameInstance::m_CanAutoRestock = GameInstance::m_CanAutoFillShelf = true;
     if (!m_Report.totalEarning.IsLessThanOrEqualZero()) {
         Port<CurrencyBurst>::Get().StartSpawn(ECurrencyType::Gold, kCoinsInBurst, false, true);
     }
+    ResumeShop();
+}
+
+void OfflineReportScreen::ResumeShop() {
+    GameInstance::m_CanAutoRestock = GameInstance::m_CanAutoFillShelf = true;
     GameInstance::m_StopCoinGemTextLerp = false;
     CEventManager::QueueEvent(CEventPlayer_OnCloseOfflineReportScreen());
 }

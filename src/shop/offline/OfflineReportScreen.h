@@ -38,6 +38,8 @@ private:
     void OnEnable() override;
     void OnOpenScreen() override;
     void OnCloseScreen() override;
+    // What claiming a report sets going again, also when there was none to show.
+    void ResumeShop();
     void OnPressBackButton(const CEventPlayer_OnPressBackButton& evt);
 
     void ShowTotals();

@@ -1,6 +1,7 @@
 #include "shop/rooms/UnlockableRoomText.h"
 
 #include "core/content/InventoryBase.h"
+#include "core/ui/GivesWayToInterface.h"
 #include "core/ui/kit/Kit.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/Sprite.h"
@@ -25,10 +26,11 @@ void UnlockableRoomText::Build() {
 
     m_ArrowIndicator = Icon(column, "icons/hint_arrow", 192).Hidden();
     m_ArrowIndicator->Add<Animation>(kBob).PlayOnEnable();
-    auto plate = Column(column, {.padding = {24, 12, 24, 18}, .align = Align::Center});
+    auto plate = Column(column, {.padding = {24, 12, 24, 18}, .align = Align::Center}).Named("Plate");
     m_Plate = Backdrop(plate, Palette::Smoke, kPanelRadius);
     m_Icon = Icon(plate, 72);
     m_Text = Label(plate).Tint(kWhite).MaxWidth(300);
+    column.GetNode().Add<GivesWayToInterface>(plate.GetNode());
 }
 
 void UnlockableRoomText::ShowUnlockRoomText(bool canUnlockNewRoom) {

@@ -26,8 +26,8 @@ TEST_F(CardUITest, OneViewShowsEachKindOfCardInItsLayout) {
         std::vector<std::string> shown, hidden;
     } cases[] = {
         {Card(PiggyB, Silver, true), "NormalGrp", {"021", "Silver Edition", "Rare"}, {"Champion"}},
-        {CollectionChampionScreen::CardOf(PiggyA), "FullArtGrp", {"012", "Champion"}, {"Silver Edition", "1588"}},
-        {Card(PiggyA, FullArt, true), "FullArtGrp", {"012", "1588"}, {"Champion"}},
+        {CollectionChampionScreen::CardOf(PiggyA), "FullArtGrp", {"012", "Champion"}, {"Silver Edition", "1,588"}},
+        {Card(PiggyA, FullArt, true), "FullArtGrp", {"012", "1,588"}, {"Champion"}},
         {{Korvane, Alpha}, "NormalGrp", {"11989"}, {"Silver Edition"}},
         {{.expansionType = Destiny, .monsterType = PiggyA, .borderType = Gold, .isChampionCard = true},
          "NormalGrp",

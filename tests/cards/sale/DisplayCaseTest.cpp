@@ -64,7 +64,7 @@ protected:
     const CardData m_Gold = Card(FoxA, ECardBorderType::Gold), m_Plain = Card(FoxA);
 };
 
-TEST_F(DisplayCaseTest, ACustomerBuysAPricedCardAndPaysTheMultiplier) {
+TEST_F(DisplayCaseTest, ACustomerBuysAPricedCardPaysTheMultiplierAndShowsThePrice) {
     Tap({"SetCard", "Slot3"});
     EXPECT_TRUE(Shows("Not For Sale"));
     Tap({"EditPrice", "Wheel1/Down", "Wheel1/Down", "Wheel1/Down", "Wheel1/Down", "Wheel1/Down", "ConfirmPrice"});
@@ -78,7 +78,9 @@ TEST_F(DisplayCaseTest, ACustomerBuysAPricedCardAndPaysTheMultiplier) {
     ASSERT_TRUE(m_Driver->RunUntil([] { return !FirstSlot().HasCard(); }, 1800));
     Play("wait 0.1");
     EXPECT_THAT(till.m_Payments, testing::Contains(BigNumberValue{.value = 220}));
-    EXPECT_TRUE(Shows("+$220"));
+    // The customer's pop-up tells the price on the case, not what the multiplier made of it.
+    EXPECT_TRUE(Shows("+$50"));
+    EXPECT_FALSE(Shows("+$220"));
     EXPECT_EQ(Scene::Root().FindDescendant("SoldCard")->Get<CardUI>()->GetCardData(), m_Gold);
     EXPECT_FALSE(worldCard.IsActiveInHierarchy());
     EXPECT_EQ(CPlayerData::GetCardAmount(m_Gold), 0);

@@ -93,16 +93,48 @@ TEST(Sounds, NotesAreInTuneAndAWrongOneIsNamed) {
     EXPECT_THAT([] { Tone("H4"); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("lines[0].notes")));
 }
 
-TEST_F(AudioTest, ThirtySalesTogetherDoNotClip) {
+TEST_F(AudioTest, ManySoundsTogetherStayBelowFullScaleAndOneAloneKeepsItsLevel) {
     ASSERT_TRUE(Audio::OpenLoopback());
     const auto sale = AudioClip::Load("SFX/SFX_CustomerBuy");
-    for (const float volume : {0.5f, AudioSource::kMaxVolume}) {
-        for (int i = 0; i < 30; ++i) Source(sale, volume).Play();
-        const Samples heard = Listen(2);
+    const float salePeak = Peak(sale->Samples().get());
+    const auto isNearFullScale = [](float sample) { return std::abs(sample) >= 0.99f; };
+
+    Source(sale).Play();
+    EXPECT_NEAR(Peak(Listen(1)), salePeak, 0.01f);
+
+    const struct {
+        const char* name;
+        int count;
+        int framesApart;
+        float volume;
+        bool overALoop;
+    } cases[] = {
+        {"thirty sales at once", 30, 0, 0.5f, false},
+        {"thirty loud sales at once", 30, 0, AudioSource::kMaxVolume, false},
+        {"a shower, one a frame", 60, 1, 1, false},
+        {"a shower over a loud loop", 40, 1, AudioSource::kMaxVolume, true},
+    };
+    for (const auto& [name, count, framesApart, volume, overALoop] : cases) {
+        SCOPED_TRACE(name);
+        AudioSource* loop = nullptr;
+        if (overALoop) {
+            loop = &Source(ClipOf(R"({"seconds": 1, "peak": 0.4, "loop": true,
+                                      "lines": [{"instrument": "sine", "step": 1, "notes": "A3"}]})"),
+                           AudioSource::kMaxVolume);
+            loop->SetLoop(true);
+            loop->Play();
+        }
+        Samples heard;
+        for (int i = 0; i < count; ++i) {
+            Source(sale, volume).Play();
+            if (framesApart > 0) std::ranges::copy(Listen(framesApart * kFrame), std::back_inserter(heard));
+        }
+        std::ranges::copy(Listen(2), std::back_inserter(heard));
+        if (loop) loop->Stop();
+        Listen(0.5f);
         EXPECT_GT(Peak(heard), 0.5f);
-        EXPECT_LE(Peak(heard), 1.000001f);
-        // A limited wave touches full scale on its way in; a clipped one stays there for thousands of samples.
-        EXPECT_LT(std::ranges::count_if(heard, [](float sample) { return std::abs(sample) > 0.9999f; }), 40);
+        EXPECT_LT(Peak(heard), 0.9f);
+        EXPECT_EQ(std::ranges::count_if(heard, isNearFullScale), 0);
     }
 }
 

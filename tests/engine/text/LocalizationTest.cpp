@@ -37,6 +37,23 @@ TEST(Localization, AValueFillsEachPlaceholderOnce) {
     EXPECT_EQ(Translate(Term("Hi XXX!"), "XXXX"), "Hi XXXX!");
 }
 
+TEST(Localization, NumbersAreWrittenInTheLanguagesWay) {
+    const std::tuple<const char*, std::string, std::string, std::string> cases[] = {
+        {"en", "961,286 points", "1,810.25", "1.5"},
+        {"de", "961.286 points", "1.810,25", "1,5"},
+        {"hi", "961,286 points", "1,810.25", "1.5"},
+    };
+    for (const auto& [code, points, capacity, power] : cases) {
+        Localization::SetLanguage(code);
+        EXPECT_EQ(Translate(Term("XXX points"), 961286), points) << code;
+        EXPECT_EQ(Translate(Term("XXX points"), std::int64_t{961286}), points) << code;
+        EXPECT_EQ(GroupDigits(1810.25, 6), capacity) << code;
+        EXPECT_EQ(GroupDigits(1.5f, 6), power) << code;
+    }
+    Localization::SetLanguage("en");
+    EXPECT_EQ(Translate(Term("Level XXX"), 7), "Level 7");
+}
+
 TEST(Localization, TheLanguageOutlastsTheRun) {
     const TempFolder folder;
     {

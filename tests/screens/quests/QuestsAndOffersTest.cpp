@@ -97,7 +97,7 @@ TEST_F(QuestsTest, AClaimAdvancesOnlyItsOwnQuestAlsoAfterAnotherHasFailed) {
     EXPECT_EQ(Level(EQuestType::CustomerVisit), 0);
     EXPECT_EQ(Level(EQuestType::EarnGlobalShopPoint), 1);
     EXPECT_GE(QuestScreen::GetCurrentAmount(EQuestType::EarnGlobalShopPoint), 650);
-    EXPECT_TRUE(Shows("Earn 25000 shop points"));
+    EXPECT_TRUE(Shows("Earn 25,000 shop points"));
     Play("back\nwait 1");
     EXPECT_EQ(PageInFront(), MenuPage::Shop);
 }

@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "screens/research/ItemUnlockSliderScreen.h"
 #include "screens/stock/StockTest.h"
 
@@ -37,6 +38,28 @@ TEST_F(ResearchTest, UnlocksAnItemWhileTheListIsClosed) {
     Play("wait 4");
     EXPECT_EQ(Level(), 1);
     EXPECT_FALSE(ShowsNode("MiniResearch"));
+}
+
+TEST_F(ResearchTest, AnUnlockIsOfferedAsOneAndItsTimeIsWrittenInTheLanguage) {
+    OpenWithPackAt(0);
+    EXPECT_TRUE(Shows("Unlock it now?"));
+    EXPECT_FALSE(Shows("Upgrade to level 1 ?"));
+    Play("tap ItemUpgradeScreen/Close\nwait 0.5");
+
+    Localization::SetLanguage("de");
+    Play("tap Row_BasicCardPack\nwait 0.5");
+    EXPECT_TRUE(Shows("Jetzt freischalten?"));
+    EXPECT_TRUE(Shows("5 Sek."));
+    Play("tap ItemUpgradeScreen/Close\nwait 0.5");
+
+    int level = 1;
+    while (Pack().GetUpgradeTime(level) < 60 || Pack().GetUpgradeTime(level) % 60 == 0) ++level;
+    const int seconds = Pack().GetUpgradeTime(level);
+    ASSERT_LT(seconds, 3600);
+    SetItemLevel(kPack, level);
+    Play("tap Row_BasicCardPack\nwait 0.5");
+    EXPECT_TRUE(Shows(fmt::format("Auf Stufe {} ausbauen?", level + 1)));
+    EXPECT_TRUE(Shows(fmt::format("{} Min. {} Sek.", seconds / 60, seconds % 60)));
 }
 
 TEST_F(ResearchTest, ClosesByButtonAndBackKeyAndItsBadgeFollowsTheCoins) {

@@ -3,7 +3,10 @@
 #include "core/content/InventoryBase.h"
 #include "core/player/GameInstance.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIText.h"
 #include "shop/customers/Customer.h"
+#include "shop/customers/CustomerBuyPopupUIManager.h"
 #include "shop/customers/EmoteType.h"
 #include "shop/customers/PurchaseRule.h"
 #include "shop/customers/TradingTest.h"
@@ -30,6 +33,29 @@ protected:
     static void LetIn(int count) {
         while (count-- > 0) Customers().CustomerEnterShop();
     }
+
+    static std::vector<const Node*> SalePopUps() {
+        std::vector<const Node*> shown;
+        for (const auto& child : CustomerBuyPopupUIManager::Instance()->GetNode().Children()) {
+            for (const auto& popup : child->Children()) {
+                if (popup->IsActiveInHierarchy()) shown.push_back(popup.get());
+            }
+        }
+        return shown;
+    }
+
+    // How opaque the shown sale pop-up with this text is; nothing when none shows it.
+    static std::optional<float> SalePopupOpacity(const std::string& text) {
+        for (const UIText* label : CustomerBuyPopupUIManager::Instance()->GetNode().GetAllInChildren<UIText>()) {
+            if (!label->GetNode().IsActiveInHierarchy() || label->Text() != text) continue;
+            float alpha = 1;
+            for (const Node* node = &label->GetNode(); node; node = node->Parent()) {
+                if (node->GetRect() && node->GetRect()->Group()) alpha *= node->GetRect()->Group()->m_Alpha;
+            }
+            return alpha;
+        }
+        return std::nullopt;
+    }
 };
 
 TEST_F(CustomerTest, ASalePaysPriceTimesAmountTimesTheMultiplierAndShowsIt) {
@@ -45,8 +71,33 @@ TEST_F(CustomerTest, ASalePaysPriceTimesAmountTimesTheMultiplierAndShowsIt) {
     EXPECT_EQ(held - UnitsHeld(), amount);
     const std::string popup = fmt::format("-{}", amount);
     EXPECT_TRUE(Shows(popup));
-    Play("wait 3");
+    // Readable for as long as it stays.
+    Play("wait 2.6");
+    EXPECT_THAT(SalePopupOpacity(popup), testing::Optional(testing::Ge(0.99f)));
+    Play("wait 0.4");
     EXPECT_FALSE(Shows(popup));
+}
+
+TEST_F(CustomerTest, SalePopUpsNeverCoverEachOther) {
+    Open(ShopSize::Full);
+    LetIn(60);
+    int mostAtOnce = 0;
+    for (int frame = 0; frame < 60 * drive::Driver::kFramesPerSecond; frame += 6) {
+        m_Driver->Wait(0.1f);
+        std::vector<Rect> shown;
+        for (const Node* popup : SalePopUps()) {
+            Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+            for (const UIGraphic* part : popup->GetAllInChildren<UIGraphic>()) {
+                if (!part->GetNode().IsActiveInHierarchy()) continue;
+                const Rect rect = part->GetNode().GetRect()->WorldRect();
+                bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};
+            }
+            for (const Rect& other : shown) ASSERT_TRUE(bounds.Intersection(other).IsEmpty()) << frame;
+            shown.push_back(bounds);
+        }
+        mostAtOnce = std::max(mostAtOnce, static_cast<int>(shown.size()));
+    }
+    EXPECT_GE(mostAtOnce, 4);
 }
 
 TEST_F(CustomerTest, OverAnHourNobodyIsStuckAndGoodsSoldEqualGoodsGone) {

@@ -1,4 +1,6 @@
 #include "../placement/FloorTest.h"
+#include "core/ui/GivesWayToInterface.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
 #include "shop/ShopGameMode.h"
 #include "shop/objects/PlacedObjectWorldUI.h"
@@ -26,6 +28,36 @@ protected:
         return object;
     }
 };
+
+// Two small shelves one behind the other: from the camera their labels would lie on top of each other.
+TEST_F(PlacedObjectDisplayTest, OfTwoLabelsThatWouldOverlapOnlyTheNearerShows) {
+    Open([] {
+        auto& objects = CPlayerData::m_PlacedObjectDataList;
+        objects[4] = objects[3];
+        objects[4].m_CurrentCoordinateY += 1;
+    });
+    Play("wait 1");
+    std::vector<std::pair<Rect, float>> labels;
+    for (const PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
+        if (!label->GetNode().IsActiveInHierarchy()) continue;
+        const Node& group = label->ShownGroup();
+        float alpha = 1;
+        for (const Node* node = &group; node; node = node->Parent()) {
+            if (node->GetRect() && node->GetRect()->Group()) alpha *= node->GetRect()->Group()->m_Alpha;
+        }
+        labels.emplace_back(ScreenRectOf(group), alpha);
+    }
+    int overlapping = 0;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            if (labels[i].first.Intersection(labels[j].first).IsEmpty()) continue;
+            ++overlapping;
+            EXPECT_EQ(std::min(labels[i].second, labels[j].second), 0);
+            EXPECT_EQ(std::max(labels[i].second, labels[j].second), 1);
+        }
+    }
+    EXPECT_GE(overlapping, 1);
+}
 
 TEST_F(PlacedObjectDisplayTest, TheModelFillsItsFootprintInEveryOrientation) {
     Open();

@@ -47,9 +47,9 @@ TEST_F(TimeAwayReportTest, ItsFiguresMatchTheChangeInState) {
     }
 
     Play("tap OfflineReportScreen/Tab1");
-    EXPECT_TRUE(Shows("Sales Report") && Shows(fmt::format("X {}", sold)));
+    EXPECT_TRUE(Shows("Sales Report") && Shows("X " + GroupDigits(sold)));
     Play("tap OfflineReportScreen/Tab2");
-    EXPECT_TRUE(Shows("Delivery Report") && Shows(fmt::format("+ {}", delivered)));
+    EXPECT_TRUE(Shows("Delivery Report") && Shows("+ " + GroupDigits(delivered)));
     EXPECT_FALSE(GameInstance::m_CanAutoRestock);
     Play("tap OfflineReportScreen/ClaimButton");
     EXPECT_FALSE(Screen().m_IsScreenOpen);
@@ -138,6 +138,24 @@ TEST_F(TimeAwayReportTest, ASecondAbsenceReplacesTheOpenReportAndListsOnlyItsOwn
     Away(120);
     EXPECT_TRUE(Screen().m_IsScreenOpen);
     EXPECT_TRUE(Report().upgradedObjects.empty());
+}
+
+TEST_F(TimeAwayReportTest, AClockSetBehindTheSaveOpensNoEmptyReport) {
+    Configure(kSkipTutorial);
+    const LaunchResult first = Launch("ready\nwait 5", "--clock 2030-05-06T07:00:00Z");
+    ASSERT_EQ(first.status, 0) << first.log;
+    m_Options.clock = *ParseIsoTime("2030-05-06T06:00:00Z");
+    Boot();
+    Play("ready\nwait 1");
+    EXPECT_LE(Report().timePassed, 0);
+    EXPECT_FALSE(Screen().m_IsScreenOpen);
+    EXPECT_FALSE(Shows(Translate("You were away for XXX"_t, "0s")));
+    // What closing the report would have done is done.
+    EXPECT_TRUE(GameInstance::m_CanAutoRestock && GameInstance::m_CanAutoFillShelf);
+
+    // A real absence after that is reported as always.
+    Play("away 600\nuntil ClaimButton");
+    EXPECT_TRUE(Shows(Translate("You were away for XXX"_t, "10min")));
 }
 
 TEST_F(TimeAwayReportTest, NothingHappensBeforeTheTutorialIsOver) {

@@ -1,5 +1,7 @@
 #include "../placement/FloorTest.h"
 #include "core/events/BackendEvents.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "shop/restock/RestockerObject.h"
 #include "shop/restock/RestockerObjectManager.h"
 #include "shop/restock/VehicleLook.h"
@@ -53,6 +55,21 @@ TEST_F(RestockerTest, ABikeLeavesReturnsAndIsUnloadedByATap) {
     m_Driver->Wait(1);
     EXPECT_FALSE(Shows("X 7"));
     EXPECT_EQ(InventoryBase::GetRestockQueue(0).itemList.size(), 3);
+}
+
+TEST_F(RestockerTest, TheDeliveryTimeKeepsAStepClearOfItsIcon) {
+    constexpr float kStep = 12;
+    Open();
+    Play("tap Vehicle_0\nwait 0.3\ntap RestockButton\nwait 1\ntap Send\nback\nwait 1");
+    const Node& timer = *Scene::Root().FindDescendant("Delivering");
+    ASSERT_TRUE(timer.IsActiveInHierarchy());
+    const auto images = timer.GetAllInChildren<UIImage>();
+    const auto truck = std::ranges::find_if(images, [](const UIImage* image) { return image->m_Sprite != nullptr; });
+    ASSERT_NE(truck, images.end());
+    const Rect icon = (*truck)->GetNode().GetRect()->WorldRect();
+    const Rect time = timer.GetInChildren<UIText>()->GetNode().GetRect()->WorldRect();
+    const float unit = timer.GetRect()->WorldRect().Size().y / timer.GetRect()->Size().y;
+    EXPECT_GE((time.min.x - icon.max.x) / unit, kStep);
 }
 
 TEST_F(RestockerTest, TapsSelectAndDeselectAlsoWhileItIsAway) {

@@ -1,6 +1,9 @@
 #include "core/player/GameInstance.h"
+#include "core/ui/GivesWayToInterface.h"
+#include "engine/ui/Canvas.h"
 #include "shop/placement/FloorTest.h"
 #include "shop/rooms/UnlockableRoomManager.h"
+#include "shop/rooms/UnlockableRoomText.h"
 
 namespace mg {
 namespace {
@@ -28,6 +31,37 @@ protected:
         Rooms::Instance()->Init();
     }
 };
+
+// The labels of the far rooms come under the top bar, until the view is pulled down.
+TEST_F(RoomsTest, NoRoomLabelShowsUnderTheInterface) {
+    m_Options.size = {720, 960};
+    Open([] {}, ShopSize::Middling);
+    std::vector<Rect> interface;
+    for (const char* name : {"Coins", "Gems", "Fame", "Builders", "QuestStrip0", "QuestStrip1", "DailyRewardButton",
+                             "MegaBlastButton", "BuildButton", "ResearchButton", "AttractButton"}) {
+        const Node* node = Scene::Root().FindDescendant(name);
+        if (node && node->IsActiveInHierarchy()) interface.push_back(node->GetRect()->WorldRect());
+    }
+    ASSERT_GE(interface.size(), 8);
+    const auto countShownLabels = [&] {
+        int shown = 0;
+        for (const UnlockableRoomText* label : Scene::FindAll<UnlockableRoomText>()) {
+            const Node* plate = label->GetNode().FindDescendant("Plate");
+            float alpha = 1;
+            for (const Node* node = plate; node; node = node->Parent()) {
+                if (node->GetRect() && node->GetRect()->Group()) alpha *= node->GetRect()->Group()->m_Alpha;
+            }
+            if (!plate->IsActiveInHierarchy() || alpha <= 0) continue;
+            ++shown;
+            const Rect onScreen = ScreenRectOf(*plate);
+            for (const Rect& part : interface) EXPECT_TRUE(onScreen.Intersection(part).IsEmpty());
+        }
+        return shown;
+    };
+    countShownLabels();
+    Play("drag 360 300 360 700 1\nwait 1");
+    EXPECT_GT(countShownLabels(), 0);
+}
 
 TEST_F(RoomsTest, ALevelOpensOneRoomNextToAnOpenOne) {
     Open();
