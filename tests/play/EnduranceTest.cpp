@@ -23,11 +23,20 @@ protected:
         PrepareShop(*m_Driver, ShopSize::Middling);
     }
 
+    static int Subtree(const Node* node) {
+        if (node == nullptr) return 0;
+        int count = 1;
+        for (const auto& child : node->Children()) count += Subtree(child.get());
+        return count;
+    }
+
     Footprint Measure(std::string_view when) {
         // The drive program keeps the calls until it is asked for them.
         Play("calls");
         const auto heap = mallinfo2();
-        const Footprint footprint{Scene::NodeCount(), static_cast<double>(heap.uordblks + heap.hblkhd) / 1000};
+        // Customers come and go with the trade of the last seconds; the rest must not grow.
+        const Footprint footprint{Scene::NodeCount() - Subtree(Scene::Root().FindDescendant("Customers")),
+                                  static_cast<double>(heap.uordblks + heap.hblkhd) / 1000};
         fmt::print("{}: {} nodes, {:.0f} KB of heap\n", when, footprint.nodes, footprint.heapKilobytes);
         return footprint;
     }

@@ -18,8 +18,9 @@ protected:
         backend.Operate({"command", BackendLogin::m_PlayerBackendID, "AddCoin_500_1"});
         backend.Operate({"gems", BackendLogin::m_PlayerBackendID, std::to_string(kGems)});
         CGameManager::RestartGame();
+        // A restart pays no time away again, so no report opens; the support command lands meanwhile.
         m_Driver->Ready();
-        Press({"ClaimButton", "RateScreen/No", "RateScreen/Close"});
+        Play("wait 1");
         // The shelves must still hold at the next start what they held at the end.
         GameInstance::m_CanSpawnCustomer = false;
     }

@@ -48,7 +48,7 @@ void EarlySupportRewardScreen::Build() {
 }
 
 void EarlySupportRewardScreen::CheckOpenEarlySupportScreen() {
-    if (IsDue()) ShowEarlySupportRewardScreen();
+    if (IsDue() && !m_ScreenGroup->IsActiveSelf()) ShowEarlySupportRewardScreen();
 }
 
 void EarlySupportRewardScreen::ShowEarlySupportRewardScreen() {

@@ -4,6 +4,7 @@
 
 #include "core/audio/SoundManager.h"
 #include "core/content/InventoryBase.h"
+#include "core/events/BackendEvents.h"
 #include "core/events/CEventManager.h"
 #include "core/events/FlowEvents.h"
 #include "core/events/ShopEvents.h"
@@ -41,6 +42,7 @@ bool ShowFirst(Notices& notices, GenericObjectDisplayUI& tile, void (GenericObje
 void UpgradeCompleteScreen::OnEnable() {
     CEventManager::AddListener(this, &UpgradeCompleteScreen::OnTutorialFinished);
     CEventManager::AddListener(this, &UpgradeCompleteScreen::OnCloseOfflineReportScreen);
+    CEventManager::AddListener(this, &UpgradeCompleteScreen::OnAccountInfo);
     CEventManager::AddListener(this, &UpgradeCompleteScreen::OnShelfLevelUp);
     CEventManager::AddListener(this, &UpgradeCompleteScreen::OnRestockerLevelUp);
     CEventManager::AddListener(this, &UpgradeCompleteScreen::OnItemLevelUp);
@@ -58,6 +60,11 @@ void UpgradeCompleteScreen::StartGathering() {
     m_ItemList.clear();
     m_GainedItemList.clear();
     m_EarlySupportRewardScreen.CheckOpenEarlySupportScreen();
+}
+
+// The account may come in after a report that had nothing to show was put aside.
+void UpgradeCompleteScreen::OnAccountInfo(const CBackendEvent_GetAccountInfoSuccess&) {
+    if (m_ClosedOfflineReportScreen) m_EarlySupportRewardScreen.CheckOpenEarlySupportScreen();
 }
 
 template <class Subject>

@@ -13,6 +13,7 @@ namespace mg {
 
 class EarlySupportRewardScreen;
 class GenericObjectDisplayUI;
+struct CBackendEvent_GetAccountInfoSuccess;
 struct CEventPlayer_OnCloseOfflineReportScreen;
 struct CEventPlayer_OnItemLevelUp;
 struct CEventPlayer_OnRestockerLevelUp;
@@ -44,6 +45,7 @@ private:
 
     void OnTutorialFinished(const CEventPlayer_TutorialFinished&) { StartGathering(); }
     void OnCloseOfflineReportScreen(const CEventPlayer_OnCloseOfflineReportScreen&) { StartGathering(); }
+    void OnAccountInfo(const CBackendEvent_GetAccountInfoSuccess&);
     void OnShelfLevelUp(const CEventPlayer_OnShelfLevelUp& event);
     void OnRestockerLevelUp(const CEventPlayer_OnRestockerLevelUp& event);
     void OnItemLevelUp(const CEventPlayer_OnItemLevelUp& event);
