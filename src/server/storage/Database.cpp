@@ -13,7 +13,7 @@ std::unique_ptr<Database> OpenDatabase(const std::string& target) {
     } else {
         database = std::make_unique<SqliteDatabase>(target);
     }
-    database->Write(Migrate);
+    database->Write([](Sql& sql) { Migrate(sql); });
     return database;
 }
 

@@ -111,6 +111,8 @@ void EraseExpired(Sql& sql, UtcTime now) {
             "DELETE FROM shared_groups WHERE NOT EXISTS "
             "(SELECT 1 FROM shared_group_members WHERE group_id = shared_groups.id)");
     }
+    sql.Run("DELETE FROM file_contents WHERE token_hash IN (SELECT token_hash FROM uploads WHERE expires_at <= ?)",
+            {Stamp(now)});
     sql.Run("DELETE FROM uploads WHERE expires_at <= ?", {Stamp(now)});
     sql.Run("DELETE FROM downloads WHERE expires_at <= ?", {Stamp(now)});
 }

@@ -20,6 +20,7 @@ std::unique_ptr<Sql> Connect(const std::string& address) {
     auto sql = std::make_unique<Sql>(Dialect::Postgres, address);
     sql->Run("SET client_min_messages = error");
     sql->Run("SET lock_timeout = '10s'");
+    sql->Run("SET bytea_output = hex");
     return sql;
 }
 
