@@ -91,6 +91,9 @@ int Main(int argc, char** argv) {
     app.add_option("--content", options.contentFolder, "The folder of the content tables");
     app.add_option("--art", options.artFolder, "The folder of the card pictures");
     app.add_option("--max-connections", options.maxConnections)->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--db-connections", options.databaseConnections, "How many connections to hold to PostgreSQL")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app.add_option("command", command, "One of the commands below");
     app.footer("Commands:\n" + OperatorHelp());
 
@@ -100,7 +103,7 @@ int Main(int argc, char** argv) {
         if (command.empty()) {
             ServeUntilSignalled(options);
         } else {
-            Backend backend(options.database, options.contentFolder, SystemTime);
+            Backend backend(options.database, options.databaseConnections, options.contentFolder, SystemTime);
             fmt::print("{}", Operate(backend, command));
         }
         return 0;
