@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <charconv>
 #include <csignal>
@@ -81,6 +82,10 @@ int Fail(int status, const std::exception& error) {
 }
 
 int Main(int argc, char** argv) {
+    // Saves pass through in buffers of up to a few megabytes, on many threads. Left to itself, the allocator keeps
+    // such buffers in each thread's pool once they are freed, and the process grows by a save for every thread.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+
     ServerOptions options{.contentFolder = InstallFolder() / "content", .artFolder = InstallFolder() / "art"};
     std::string address = "127.0.0.1:8080";
     std::vector<std::string> command;

@@ -65,7 +65,7 @@ TEST_P(Files, AnAddressServesOnePlayerOneWayForAShortTime) {
     EXPECT_TRUE(ann.Upload("after the pending one expired"));
 }
 
-// Uploads and downloads of several players at once, each reading its own file while it is being replaced.
+// Two devices of one player read the file while a third replaces it.
 TEST_P(Files, AReaderGetsOneWholeCopyWhileTheFileIsReplaced) {
     const auto copy = [](int version) {
         std::string bytes(300'000 + version * 1'000, '\0');
@@ -75,22 +75,44 @@ TEST_P(Files, AReaderGetsOneWholeCopyWhileTheFileIsReplaced) {
     constexpr int kVersions = 8;
     ASSERT_TRUE(ann.Upload(copy(0)));
     std::atomic<int> uploaded = 0;
-    const int whole = CountInParallel(5, [&](int thread) {
+    const int whole = CountInParallel(3, [&](int thread) {
         Client client(ann);
         if (thread == 0) {
             for (int version = 1; version < kVersions; ++version) uploaded += client.Upload(copy(version));
             return true;
         }
-        for (int read = 0; read < 10; ++read) {
+        for (int read = 0; read < 20; ++read) {
             const std::string bytes = client.Download().value_or("");
             const auto isCopy = [&](int version) { return bytes == copy(version); };
             if (std::ranges::none_of(std::views::iota(0, kVersions), isCopy)) return false;
         }
         return true;
     });
-    EXPECT_EQ(whole, 5);
+    EXPECT_EQ(whole, 3);
     EXPECT_EQ(uploaded, kVersions - 1);
     EXPECT_TRUE(ann.Download() == copy(kVersions - 1));
+}
+
+// A download that its client takes slowly holds the server's memory, so an account can have only so many.
+TEST_P(Files, AnAccountHasAtMostTwoDownloadsUnderWay) {
+    std::string largest(kMaxFileBytes, '\0');
+    for (std::size_t i = 0; i < largest.size(); ++i) largest[i] = static_cast<char>(i * 13);
+    ASSERT_TRUE(ann.Upload(largest));
+    const auto startDownload = [&](Socket& socket) {
+        socket.Send("GET " + ann.Call(ListFiles{}).files.at(0).address + " HTTP/1.1\r\n\r\n");
+    };
+    Socket first(server.Port(), 4096), second(server.Port(), 4096), third(server.Port());
+    startDownload(first);
+    startDownload(second);
+    ASSERT_EQ(first.ReceiveStatus(), 200);
+    ASSERT_EQ(second.ReceiveStatus(), 200);
+
+    startDownload(third);
+    const Reply refused = third.Receive();
+    EXPECT_EQ(refused.status, 409);
+    EXPECT_THAT(refused.body, testing::HasSubstr("too many downloads"));
+    EXPECT_TRUE(first.Receive().body == largest);
+    EXPECT_TRUE(second.Receive().body == largest);
 }
 
 // A database that an earlier server wrote, with a file and a pending upload still in Base64.

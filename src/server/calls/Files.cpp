@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "server/Log.h"
 #include "server/Secrets.h"
 #include "server/calls/CallTable.h"
 #include "wire/Files.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::chrono::minutes kAddressLife{15};
 constexpr std::string_view kNoSuchAddress = "The address is unknown or has expired";
+constexpr std::int64_t kPieceSize = 256 << 10;
 
 wire::FileAddress NewAddress() { return {std::string(wire::kSaveFileName), std::string(kFilesPath) + NewToken()}; }
 
@@ -74,17 +76,63 @@ void AbortUpload(Call& call, const wire::AbortUpload& request) {
 
 }  // namespace
 
-std::string DownloadFile(Database& database, std::string_view address, UtcTime now) {
-    std::optional<std::string> content;
+std::shared_ptr<const void> DownloadLimits::Reserve(const std::string& playerId, std::size_t bytes) {
+    std::size_t underWay = 0;
+    {
+        const std::lock_guard lock(m_Mutex);
+        int& ofPlayer = m_OfPlayer[playerId];
+        const bool isFree = m_Bytes + bytes <= m_MaxBytes;
+        if (isFree && ofPlayer < m_MaxOfPlayer) {
+            ++ofPlayer;
+            m_Bytes += bytes;
+            return {this, [this, playerId, bytes](const void*) { Release(playerId, bytes); }};
+        }
+        if (ofPlayer == 0) m_OfPlayer.erase(playerId);
+        underWay = m_Bytes;
+        if (isFree) throw Refusal(ErrorCode::LimitReached, "The account has too many downloads under way");
+    }
+    LogFailure(fmt::format("Turned a download of {} bytes away: {} are under way", bytes, underWay));
+    throw Refusal(ErrorCode::Unavailable, "Too many downloads are under way; try again");
+}
+
+void DownloadLimits::Release(const std::string& playerId, std::size_t bytes) {
+    const std::lock_guard lock(m_Mutex);
+    m_Bytes -= bytes;
+    if (const auto found = m_OfPlayer.find(playerId); --found->second == 0) m_OfPlayer.erase(found);
+}
+
+Download DownloadFile(Database& database, DownloadLimits& limits, std::string_view address, UtcTime now) {
+    const std::string tokenHash = Hash(address);
+    Download download;
+    // In pieces, so that neither database connection holds a whole file's worth of buffers; in one snapshot, so
+    // that a file replaced meanwhile does not mix with the new one.
     database.Read([&](Sql& sql) {
-        content = sql.Text(
-            "SELECT content FROM downloads JOIN files USING (player_id) JOIN file_contents "
-            "ON file_contents.token_hash = files.token_hash WHERE downloads.token_hash = ? AND expires_at > ?",
-            {Hash(address), Stamp(now)});
-        if (content) content = sql.FromBytes(std::move(*content));
+        const bool isPostgres = sql.GetDialect() == Dialect::Postgres;
+        sql.Run(isPostgres ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" : "BEGIN");
+        try {
+            const auto found = sql.Rows(3,
+                                        "SELECT files.player_id, files.token_hash, length(content) FROM downloads "
+                                        "JOIN files USING (player_id) JOIN file_contents "
+                                        "ON file_contents.token_hash = files.token_hash "
+                                        "WHERE downloads.token_hash = ? AND expires_at > ?",
+                                        {tokenHash, Stamp(now)});
+            Require(!found.empty(), ErrorCode::NotFound, kNoSuchAddress);
+            const std::int64_t size = found[0][2].Number();
+            download = {.reservation = limits.Reserve(found[0][0].Text(), size)};
+            download.bytes.reserve(size);
+            for (std::int64_t offset = 0; offset < size; offset += kPieceSize) {
+                download.bytes +=
+                    sql.FromBytes(sql.Text("SELECT substr(content, ?, ?) FROM file_contents WHERE token_hash = ?",
+                                           {offset + 1, kPieceSize, found[0][1]})
+                                      .value());
+            }
+        } catch (...) {
+            sql.Run("ROLLBACK");
+            throw;
+        }
+        sql.Run("COMMIT");
     });
-    Require(content.has_value(), ErrorCode::NotFound, kNoSuchAddress);
-    return std::move(*content);
+    return download;
 }
 
 void UploadFile(Database& database, std::string_view address, std::string_view bytes, UtcTime now) {

@@ -91,6 +91,14 @@ struct Sql::Prepared {
         statement.define_and_bind();
     }
 
+    // A kept statement would otherwise hold on to the largest file that it has been given.
+    void LetGoOfLargeParameters() {
+        for (std::string& parameter : parameters) {
+            if (parameter.capacity() > kLargeParameter) std::string().swap(parameter);
+        }
+    }
+
+    static constexpr std::size_t kLargeParameter = 64 << 10;
     std::vector<std::string> parameters;
     std::vector<std::string> columns;
     soci::statement statement;
@@ -116,6 +124,7 @@ std::int64_t Sql::Run(std::string_view statement, const Row& parameters) {
     return Checked([&] {
         Prepared& prepared = Bind(statement, 0, parameters);
         prepared.statement.execute(true);
+        prepared.LetGoOfLargeParameters();
         return prepared.statement.get_affected_rows();
     });
 }
@@ -127,6 +136,7 @@ std::vector<Row> Sql::Rows(int columns, std::string_view query, const Row& param
         for (bool more = prepared.statement.execute(true); more; more = prepared.statement.fetch()) {
             rows.emplace_back(std::move_iterator(prepared.columns.begin()), std::move_iterator(prepared.columns.end()));
         }
+        prepared.LetGoOfLargeParameters();
         return rows;
     });
 }
