@@ -1,16 +1,20 @@
 // The backend under load on loopback: many clients at once for a fixed time, on both databases, beside the rate at
-// which the bare database commits one row.
+// which the bare database commits one row; on PostgreSQL also with two server processes sharing the database. Then
+// what the server holds in memory while many downloads lie unread.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <map>
 #include <thread>
 
 #include "server/Server.h"
 #include "server_rig/Client.h"
 #include "server_rig/ScratchDatabase.h"
+#include "wire/Files.h"
 #include "wire/Leaderboard.h"
 
 namespace mg::server {
@@ -23,6 +27,18 @@ constexpr int kClients = 64;
 constexpr std::chrono::milliseconds kWarmUpTime{500};
 constexpr std::chrono::seconds kLoadTime{2};
 constexpr std::size_t kSaveSize = 100'000;
+constexpr int kUnreadDownloads = 500;
+constexpr std::size_t kLargeSaveSize = 1 << 20;
+
+// What the bare database commits a second, for comparison with the calls that follow it.
+std::map<Dialect, double> g_BareRates;
+
+std::string SaveOfSize(std::size_t size) {
+    std::string save;
+    while (save.size() < size) save += fmt::format("{},", save.size() * 2654435761u);
+    save.resize(size);
+    return save;
+}
 
 using Step = std::function<bool(int client)>;
 
@@ -48,27 +64,74 @@ std::vector<double> Repeat(const Step& step, int clients, Stopwatch::duration ti
     return all;
 }
 
-void Load(benchmark::State& state, int clients, const Step& step) {
+// Returns the number of steps a second.
+double Load(benchmark::State& state, int clients, const Step& step) {
     // The server opens its database connections and prepares its statements on first use.
     Repeat(step, clients, kWarmUpTime);
     std::vector<double> all;
+    const auto start = Stopwatch::now();
     for (auto _ : state) all = Repeat(step, clients, kLoadTime);
-    if (all.empty()) return state.SkipWithError("A request failed");
+    if (all.empty()) {
+        state.SkipWithError("A request failed");
+        return 0;
+    }
 
     std::ranges::sort(all);
     state.counters["rate"] = benchmark::Counter(all.size(), benchmark::Counter::kIsRate);
     state.counters["p50 ms"] = all[all.size() / 2];
     state.counters["p99 ms"] = all[all.size() * 99 / 100];
+    return all.size() / std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
+// The calls' rate as a share of the bare database's.
+void LoadBesideBare(benchmark::State& state, Dialect dialect, int clients, const Step& step) {
+    const double rate = Load(state, clients, step);
+    if (g_BareRates.contains(dialect)) state.counters["of bare"] = rate / g_BareRates.at(dialect);
+}
+
+// marrowgate-server itself, as an operator starts it.
+class Program {
+public:
+    explicit Program(const std::string& database)
+        : m_Process({SERVER_PROGRAM, "--db", database, "--listen", "127.0.0.1:0", "--content", SERVER_RIG_CONTENT}) {
+        const std::string greeting = m_Process.ReadLine();
+        if (!greeting.starts_with("Listening")) throw std::runtime_error(greeting);
+        m_Port = std::stoi(greeting.substr(greeting.rfind(':') + 1));
+    }
+
+    int Port() const { return m_Port; }
+    // From now on, the most it has held counts from what it holds now.
+    void ForgetPeak() const { std::ofstream(fmt::format("/proc/{}/clear_refs", m_Process.Id())) << "5"; }
+    // In megabytes: what it holds now, and the most it has held.
+    double Resident(std::string_view which = "VmRSS:") const {
+        std::ifstream status(fmt::format("/proc/{}/status", m_Process.Id()));
+        for (std::string word; status >> word;) {
+            if (word == which && status >> word) return std::stod(word) / 1024;
+        }
+        return 0;
+    }
+
+private:
+    ChildProcess m_Process;
+    int m_Port = 0;
+};
+
+// The clients spread over the processes: one in this process, or that many programs sharing the database.
 struct Rig {
-    explicit Rig(Dialect dialect) : database(dialect) {
-        for (int i = 0; i < kClients; ++i) clients.emplace_back(server.Port(), std::to_string(i));
+    explicit Rig(Dialect dialect, int processes = 0) : database(dialect) {
+        if (processes == 0) {
+            server.emplace(ServerOptions{.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT});
+        }
+        for (int i = 0; i < processes; ++i) programs.push_back(std::make_unique<Program>(database.Target()));
+        for (int i = 0; i < kClients; ++i) {
+            clients.emplace_back(server ? server->Port() : programs[i % processes]->Port(), std::to_string(i));
+        }
         database.Connect().Run("UPDATE players SET gems = 999999");
     }
 
     ScratchDatabase database;
-    Server server{{.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT}};
+    std::optional<Server> server;
+    std::vector<std::unique_ptr<Program>> programs;
     std::vector<Client> clients;
 };
 
@@ -85,25 +148,62 @@ void BareCommits(benchmark::State& state, Dialect dialect) {
     }
     first.Run("CREATE TABLE counters (id BIGINT PRIMARY KEY, value BIGINT)");
     for (int i = 0; i < writers; ++i) first.Run("INSERT INTO counters VALUES (?, 0)", {i});
-    Load(state, writers,
-         [&](int i) { return connections[i]->Run("UPDATE counters SET value = value + 1 WHERE id = ?", {i}) == 1; });
+    g_BareRates[dialect] = Load(state, writers, [&](int i) {
+        return connections[i]->Run("UPDATE counters SET value = value + 1 WHERE id = ?", {i}) == 1;
+    });
 }
 
-void Logins(benchmark::State& state, Dialect dialect) {
-    Rig rig(dialect);
-    Load(state, kClients, [&](int i) { return !rig.clients[i].Failure(wire::LoginWithCustomId{std::to_string(i)}); });
+void Logins(benchmark::State& state, Dialect dialect, int processes) {
+    Rig rig(dialect, processes);
+    LoadBesideBare(state, dialect, kClients,
+                   [&](int i) { return !rig.clients[i].Failure(wire::LoginWithCustomId{std::to_string(i)}); });
 }
 
-void GemSpends(benchmark::State& state, Dialect dialect) {
-    Rig rig(dialect);
-    Load(state, kClients, [&](int i) { return rig.clients[i].Value(wire::ValidateGemPurchase{1}) == "True"; });
+void GemSpends(benchmark::State& state, Dialect dialect, int processes) {
+    Rig rig(dialect, processes);
+    LoadBesideBare(state, dialect, kClients,
+                   [&](int i) { return rig.clients[i].Value(wire::ValidateGemPurchase{1}) == "True"; });
 }
 
-void SaveUploads(benchmark::State& state, Dialect dialect) {
-    Rig rig(dialect);
-    std::string save;
-    while (save.size() < kSaveSize) save += fmt::format("{},", save.size() * 2654435761u);
-    Load(state, kClients, [&](int i) { return rig.clients[i].Upload(save); });
+void SaveUploads(benchmark::State& state, Dialect dialect, int processes) {
+    Rig rig(dialect, processes);
+    const std::string save = SaveOfSize(kSaveSize);
+    LoadBesideBare(state, dialect, kClients, [&](int i) { return rig.clients[i].Upload(save); });
+}
+
+// Each player asks for its save, of a megabyte, and then reads nothing. The counters are the server's memory before
+// the downloads, at the most while they are asked for, and once every answer has been given or refused.
+void UnreadDownloads(benchmark::State& state, Dialect dialect) {
+    const ScratchDatabase database(dialect);
+    const Program program(database.Target());
+    const std::string save = SaveOfSize(kLargeSaveSize);
+    std::vector<std::string> addresses(kUnreadDownloads);
+    std::vector<std::jthread> uploaders;
+    for (int thread = 0; thread < kClients; ++thread) {
+        uploaders.emplace_back([&, thread] {
+            for (int i = thread; i < kUnreadDownloads; i += kClients) {
+                Client client(program.Port(), "reader " + std::to_string(i));
+                if (client.Upload(save)) addresses[i] = client.Call(wire::ListFiles{}).files.at(0).address;
+            }
+        });
+    }
+    uploaders.clear();
+    if (std::ranges::count(addresses, "") > 0) return state.SkipWithError("An upload failed");
+
+    const double before = program.Resident();
+    program.ForgetPeak();
+    std::vector<std::unique_ptr<Socket>> unread;
+    for (auto _ : state) {
+        for (const std::string& address : addresses) {
+            unread.push_back(std::make_unique<Socket>(program.Port()));
+            unread.back()->Send("GET " + address + " HTTP/1.1\r\n\r\n");
+        }
+        // Long enough for the server to have taken every request, far from the time it gives a client.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+    }
+    state.counters["MB before"] = before;
+    state.counters["MB peak"] = program.Resident("VmHWM:");
+    state.counters["MB unread"] = program.Resident();
 }
 
 // What one call costs the game on its embedded backend.
@@ -138,18 +238,24 @@ void Top100(benchmark::State& state, Dialect dialect) {
 
 [[maybe_unused]] const bool kRegistered = [] {
     for (const auto& [database, dialect] : {std::pair{"SQLite", Dialect::Sqlite}, {"PostgreSQL", Dialect::Postgres}}) {
-        const auto add = [&](const char* name, void (*run)(benchmark::State&, Dialect)) {
-            return benchmark::RegisterBenchmark(fmt::format("{}/{}", database, name).c_str(), run, dialect)
+        const auto add = [&](const std::string& name, auto run, auto... arguments) {
+            return benchmark::RegisterBenchmark(fmt::format("{}/{}", database, name).c_str(), run, dialect,
+                                                arguments...)
                 ->Iterations(1)
                 ->UseRealTime()
                 ->Unit(benchmark::kSecond);
         };
         add("BareCommits", BareCommits);
-        add("Logins", Logins);
-        add("GemSpends", GemSpends);
-        add("SaveUploads", SaveUploads);
+        // The program beside the game's own server: the same calls, through two processes on one database.
+        for (const int processes : dialect == Dialect::Postgres ? std::vector{0, 2} : std::vector{0}) {
+            const std::string suffix = processes == 0 ? "" : fmt::format("/{}Processes", processes);
+            add("Logins" + suffix, Logins, processes);
+            add("GemSpends" + suffix, GemSpends, processes);
+            add("SaveUploads" + suffix, SaveUploads, processes);
+        }
         add("Top100", Top100)->Arg(1'000)->Arg(1'000'000);
         add("LoneCalls", LoneCalls);
+        add("UnreadDownloads", UnreadDownloads);
     }
     return true;
 }();

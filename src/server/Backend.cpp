@@ -9,8 +9,11 @@ constexpr std::chrono::minutes kSweepInterval{1};
 
 }  // namespace
 
-Backend::Backend(const std::string& database, const std::filesystem::path& contentFolder, Clock clock)
-    : m_Economy(LoadEconomy(contentFolder)), m_Database(OpenDatabase(database)), m_Clock(std::move(clock)) {}
+Backend::Backend(const std::string& database, int databaseConnections, const std::filesystem::path& contentFolder,
+                 Clock clock)
+    : m_Economy(LoadEconomy(contentFolder)),
+      m_Database(OpenDatabase(database, databaseConnections)),
+      m_Clock(std::move(clock)) {}
 
 void Backend::Run(Access access, const FindPlayer& findPlayer, const Handler& handler) {
     const UtcTime now = Now();
@@ -19,7 +22,7 @@ void Backend::Run(Access access, const FindPlayer& findPlayer, const Handler& ha
         const Player before = findPlayer ? findPlayer(sql, now) : Player{};
         Call call{sql, m_Economy, now, before};
         handler(call);
-        if (call.player != before) StorePlayer(sql, call.player);
+        if (call.player != before) StorePlayer(sql, before, call.player);
     };
     if (access == Access::Write) {
         m_Database->Write(work);

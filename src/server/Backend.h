@@ -20,7 +20,8 @@ public:
     // Finds the player for whom a handler runs, or throws.
     using FindPlayer = std::function<Player(Sql&, UtcTime now)>;
 
-    Backend(const std::string& database, const std::filesystem::path& contentFolder, Clock clock);
+    Backend(const std::string& database, int databaseConnections, const std::filesystem::path& contentFolder,
+            Clock clock);
 
     // With Access::Write this is one transaction, which also stores what the handler changed in the player.
     // Without `findPlayer` the handler runs for nobody.

@@ -17,6 +17,12 @@ public:
         if (m_Json.is_discarded()) throw std::runtime_error(m_Path.string() + ": missing, or not JSON");
     }
 
+    double Real(const std::string& field, double min) const {
+        const nlohmann::json& value = At(field);
+        if (!value.is_number() || value < min) Fail(field, fmt::format("must be a number above {}", min));
+        return value.get<double>();
+    }
+
     int Number(const std::string& field, int min = 0) const {
         const nlohmann::json& value = At(field);
         if (!value.is_number_integer() || value < min || value > std::numeric_limits<int>::max()) {
@@ -90,6 +96,27 @@ void ReadQuests(const ContentFile& file, Economy& economy) {
     }
 }
 
+// Points come mostly from sales, as the game counts them: one for every 100 of the goods' weight, and 100 for a card.
+// The busiest shop has a customer every so many seconds, and none of them carries more than the largest purchase.
+// Counting every customer with the largest purchase of the heaviest goods and a card besides, and that ten times
+// over, leaves room for the rest: pack openings, research, quests and the bursts of customers that boosts bring.
+constexpr double kWeightPerPoint = 100;
+constexpr double kPointsPerCard = 100;
+constexpr double kPaceMargin = 10;
+
+void ReadPace(const std::filesystem::path& contentFolder, Economy& economy) {
+    const ContentFile items(contentFolder / "items.json"), customers(contentFolder / "customers.json"),
+        settings(contentFolder / "settings" / "customers.json");
+    int heaviest = 0, largestPurchase = 0;
+    for (const auto& item : items.Items("/items")) heaviest = std::max(heaviest, items.Number(item + "/itemWeight"));
+    for (const auto& customer : customers.Items("/customers")) {
+        largestPurchase = std::max(largestPurchase, customers.Number(customer + "/maxItemCountRange/1"));
+    }
+    const double secondsPerCustomer = settings.Real("/m_MinimumTimePerCustomer", 0.01);
+    const double pointsPerCustomer = largestPurchase * heaviest / kWeightPerPoint + kPointsPerCard;
+    economy.maxPointsPerSecond = kPaceMargin * pointsPerCustomer / secondsPerCustomer;
+}
+
 }  // namespace
 
 Economy LoadEconomy(const std::filesystem::path& contentFolder) {
@@ -97,6 +124,7 @@ Economy LoadEconomy(const std::filesystem::path& contentFolder) {
     ReadOffers(ContentFile(contentFolder / "offers.json"), economy);
     ReadRewards(ContentFile(contentFolder / "rewards.json"), economy);
     ReadQuests(ContentFile(contentFolder / "quests.json"), economy);
+    ReadPace(contentFolder, economy);
     return economy;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Prices and rewards, read from the content files that the game reads too.
+// Prices and rewards, read from the content files that the game reads too: offers.json, rewards.json, quests.json,
+// and for the pace of play items.json, customers.json and settings/customers.json.
 
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +37,8 @@ struct Economy {
     int magicItemKinds = 0;
     int boostSeconds = 0;
     int maxPointsPerCall = 0;
+    // The most leaderboard points that the busiest shop earns a second, with a margin.
+    double maxPointsPerSecond = 0;
     std::vector<PlaceReward> seasonPlaces;  // best place first
 
     std::set<int> questRewards;

@@ -13,6 +13,9 @@ namespace mg::server {
 namespace {
 
 constexpr std::size_t kMaxCallSize = 64 << 10;
+// Room for a few dozen of the largest saves; a player needs one download at a time.
+constexpr std::size_t kMaxDownloadBytes = 64 << 20;
+constexpr int kMaxDownloadsOfPlayer = 2;
 constexpr std::string_view kArtPath = "/art/";
 constexpr std::string_view kPictureSuffix = ".png";
 
@@ -43,7 +46,10 @@ struct Routes::Route {
 };
 
 Routes::Routes(Backend& backend, std::filesystem::path artFolder)
-    : m_Backend(backend), m_ArtFolder(std::move(artFolder)), m_Calls(std::make_unique<CallTable>()) {}
+    : m_Backend(backend),
+      m_ArtFolder(std::move(artFolder)),
+      m_Calls(std::make_unique<CallTable>()),
+      m_Downloads(kMaxDownloadBytes, kMaxDownloadsOfPlayer) {}
 
 Routes::~Routes() = default;
 
@@ -99,8 +105,10 @@ HttpAnswer Routes::AnswerArt(const HttpRequest& request) {
 }
 
 HttpAnswer Routes::AnswerDownload(const HttpRequest& request) {
-    return {.body = DownloadFile(m_Backend.GetDatabase(), request.path, m_Backend.Now()),
-            .contentType = "application/octet-stream"};
+    Download download = DownloadFile(m_Backend.GetDatabase(), m_Downloads, request.path, m_Backend.Now());
+    return {.body = std::move(download.bytes),
+            .contentType = "application/octet-stream",
+            .hold = std::move(download.reservation)};
 }
 
 HttpAnswer Routes::AnswerUpload(const HttpRequest& request) {

@@ -8,6 +8,7 @@
 
 #include "server/Backend.h"
 #include "server/Fault.h"
+#include "server/calls/Files.h"
 #include "server/http/Message.h"
 
 namespace mg::server {
@@ -37,6 +38,7 @@ private:
     Backend& m_Backend;
     std::filesystem::path m_ArtFolder;
     std::unique_ptr<const CallTable> m_Calls;
+    DownloadLimits m_Downloads;
     std::mutex m_HookMutex;
     RequestHook m_Hook;
 };

@@ -13,7 +13,7 @@ namespace mg::server {
 struct Server::Parts {
     explicit Parts(const ServerOptions& options)
         : host(options.host),
-          backend(options.database, options.contentFolder, options.clock),
+          backend(options.database, options.databaseConnections, options.contentFolder, options.clock),
           routes(backend, options.artFolder),
           protocol(routes, options.requestTimeout),
           listener(host, options.port, options.maxConnections, [this](Connection& client) { protocol.Serve(client); }) {

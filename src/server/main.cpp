@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <charconv>
 #include <csignal>
@@ -81,6 +82,10 @@ int Fail(int status, const std::exception& error) {
 }
 
 int Main(int argc, char** argv) {
+    // Saves pass through in buffers of up to a few megabytes, on many threads. Left to itself, the allocator keeps
+    // such buffers in each thread's pool once they are freed, and the process grows by a save for every thread.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+
     ServerOptions options{.contentFolder = InstallFolder() / "content", .artFolder = InstallFolder() / "art"};
     std::string address = "127.0.0.1:8080";
     std::vector<std::string> command;
@@ -91,6 +96,9 @@ int Main(int argc, char** argv) {
     app.add_option("--content", options.contentFolder, "The folder of the content tables");
     app.add_option("--art", options.artFolder, "The folder of the card pictures");
     app.add_option("--max-connections", options.maxConnections)->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--db-connections", options.databaseConnections, "How many connections to hold to PostgreSQL")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app.add_option("command", command, "One of the commands below");
     app.footer("Commands:\n" + OperatorHelp());
 
@@ -100,7 +108,7 @@ int Main(int argc, char** argv) {
         if (command.empty()) {
             ServeUntilSignalled(options);
         } else {
-            Backend backend(options.database, options.contentFolder, SystemTime);
+            Backend backend(options.database, options.databaseConnections, options.contentFolder, SystemTime);
             fmt::print("{}", Operate(backend, command));
         }
         return 0;

@@ -1,4 +1,10 @@
+#include <ranges>
+
+#include "server/Secrets.h"
 #include "server/ServerTest.h"
+#include "server/calls/Identity.h"
+#include "server/storage/Players.h"
+#include "server/storage/Schema.h"
 #include "wire/Files.h"
 
 namespace mg::server {
@@ -57,6 +63,93 @@ TEST_P(Files, AnAddressServesOnePlayerOneWayForAShortTime) {
     EXPECT_EQ(ann.Http("GET", download).status, 404);
     EXPECT_EQ(ann.Http("PUT", upload, "late").status, 404);
     EXPECT_TRUE(ann.Upload("after the pending one expired"));
+}
+
+// Two devices of one player read the file while a third replaces it.
+TEST_P(Files, AReaderGetsOneWholeCopyWhileTheFileIsReplaced) {
+    const auto copy = [](int version) {
+        std::string bytes(300'000 + version * 1'000, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 131 + version) % 256);
+        return bytes;
+    };
+    constexpr int kVersions = 8;
+    ASSERT_TRUE(ann.Upload(copy(0)));
+    std::atomic<int> uploaded = 0;
+    const int whole = CountInParallel(3, [&](int thread) {
+        Client client(ann);
+        if (thread == 0) {
+            for (int version = 1; version < kVersions; ++version) uploaded += client.Upload(copy(version));
+            return true;
+        }
+        for (int read = 0; read < 20; ++read) {
+            const std::string bytes = client.Download().value_or("");
+            const auto isCopy = [&](int version) { return bytes == copy(version); };
+            if (std::ranges::none_of(std::views::iota(0, kVersions), isCopy)) return false;
+        }
+        return true;
+    });
+    EXPECT_EQ(whole, 3);
+    EXPECT_EQ(uploaded, kVersions - 1);
+    EXPECT_TRUE(ann.Download() == copy(kVersions - 1));
+}
+
+// A download that its client takes slowly holds the server's memory, so an account can have only so many.
+TEST_P(Files, AnAccountHasAtMostTwoDownloadsUnderWay) {
+    std::string largest(kMaxFileBytes, '\0');
+    for (std::size_t i = 0; i < largest.size(); ++i) largest[i] = static_cast<char>(i * 13);
+    ASSERT_TRUE(ann.Upload(largest));
+    const auto startDownload = [&](Socket& socket) {
+        socket.Send("GET " + ann.Call(ListFiles{}).files.at(0).address + " HTTP/1.1\r\n\r\n");
+    };
+    Socket first(server.Port(), 4096), second(server.Port(), 4096), third(server.Port());
+    startDownload(first);
+    startDownload(second);
+    ASSERT_EQ(first.ReceiveStatus(), 200);
+    ASSERT_EQ(second.ReceiveStatus(), 200);
+
+    startDownload(third);
+    const Reply refused = third.Receive();
+    EXPECT_EQ(refused.status, 409);
+    EXPECT_THAT(refused.body, testing::HasSubstr("too many downloads"));
+    EXPECT_TRUE(first.Receive().body == largest);
+    EXPECT_TRUE(second.Receive().body == largest);
+}
+
+// A database that an earlier server wrote, with a file and a pending upload still in Base64.
+class EarlierFiles : public testing::TestWithParam<Dialect> {
+protected:
+    static constexpr UtcTime kStart = std::chrono::sys_days(2026y / 1 / 15) + 10h;
+
+    std::string OldPlayer(const std::string& customId) {
+        Sql sql = database.Connect();
+        Migrate(sql, 6);  // the layout before the bytes had a table of their own
+        const Player player{.id = "7A3C000000000001", .firstLogin = Stamp(kStart), .settledSeason = SeasonOf(kStart)};
+        InsertPlayer(sql, player);
+        Identity::OfCustomId(customId).Claim(sql, player.id);
+        sql.Run("INSERT INTO files VALUES (?, ?)", {player.id, ToBase64(kOldFile)});
+        sql.Run("INSERT INTO uploads VALUES (?, ?, ?, ?)",
+                {player.id, Hash(kPendingAddress), Stamp(kStart + 10min), ToBase64(kPendingFile)});
+        return player.id;
+    }
+
+    inline static const std::string kOldFile{"an old\0file\xFF", 12};
+    inline static const std::string kPendingFile{"\0pending", 8};
+    inline static const std::string kPendingAddress = "/files/pending";
+    ScratchDatabase database{GetParam()};
+};
+ON_BOTH_DATABASES(EarlierFiles);
+
+TEST_P(EarlierFiles, AreKeptByteForByteAndThePendingUploadCanStillBeFinalised) {
+    const std::string id = OldPlayer("ann");
+    Server server({.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT, .clock = [] { return kStart; }});
+    Client ann(server.Port(), "ann");
+    ASSERT_EQ(ann.Id(), id);
+    EXPECT_TRUE(ann.Download() == kOldFile);
+
+    EXPECT_EQ(ann.Failure(InitiateUpload{kName}), ErrorCode{1350});
+    ann.Call(FinalizeUpload{kName});
+    EXPECT_TRUE(ann.Download() == kPendingFile);
+    EXPECT_EQ(database.Connect().Number("SELECT COUNT(*) FROM file_contents"), 1);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "server/ServerTest.h"
 #include "wire/Leaderboard.h"
 
@@ -213,6 +215,73 @@ TEST_P(Gems, ASeasonRanksItsPlayersAndPaysEachPlaceOnce) {
         EXPECT_EQ(player.Gems(), gems);
         EXPECT_EQ(player.Key("LeaderboardVersion"), "73");
     }
+}
+
+// A script that sends the most a call may add, over and over, gets one call's worth and then what the busiest shop
+// could have earned meanwhile; nothing near what it asked for.
+TEST_P(Gems, PointsBeyondWhatPlayCanEarnAreRefused) {
+    constexpr int kMostPerCall = 1'000'000;
+    std::int64_t added = 0;
+    int refused = 0;
+    for (int call = 0; call < 200; ++call) {
+        const auto answer = ann.Try(AddGlobalPoint{kMostPerCall});
+        if (answer.index() == 0) {
+            added += std::stoll(std::get<0>(answer).Text().value());
+        } else {
+            EXPECT_EQ(std::get<Error>(answer).code, ErrorCode::LimitReached);
+            EXPECT_THAT(std::get<Error>(answer).message, testing::HasSubstr("more points than play"));
+            ++refused;
+        }
+        Pass(1s);
+    }
+    EXPECT_EQ(added, kMostPerCall);
+    EXPECT_EQ(refused, 199);
+
+    // A day later there is room again, but only for a day's play.
+    Pass(days(1));
+    int accepted = 0;
+    for (int call = 0; call < 1000 && !ann.Failure(AddGlobalPoint{kMostPerCall}); ++call) ++accepted;
+    EXPECT_GT(accepted, 0);
+    EXPECT_LT(accepted, 1000);
+    EXPECT_EQ(ann.Value(GetPlayerLeaderboardStat{}), fmt::format("{}_0", std::int64_t{kMostPerCall} * (accepted + 1)));
+}
+
+// A diligent player at the pace of the game's content: a customer every two seconds in the shop, four hundred an hour
+// while away, each buying a card and goods besides, and some large awards. Whatever it adds is taken.
+TEST_P(Gems, AnHonestSessionWithTimeAwayAndAnOutageAddsAllItsPoints) {
+    constexpr std::int64_t kPerCustomer = 100 + 70 * 3 / 100;
+    std::int64_t earned = 0, cached = 0;
+    const auto play = [&](std::chrono::seconds time, std::chrono::seconds perCustomer, std::int64_t awards) {
+        const std::int64_t points = time / perCustomer * kPerCustomer + awards;
+        earned += points;
+        cached += points;
+        Pass(time);
+    };
+    // The game sends its cache, and keeps what was not accepted.
+    const auto send = [&] {
+        for (std::int64_t taken = 1; cached > 0 && taken > 0; cached -= taken) {
+            taken = std::stoll(ann.Value(
+                AddGlobalPoint{static_cast<int>(std::min<std::int64_t>(cached, std::numeric_limits<int>::max()))}));
+        }
+    };
+    for (int day = 0; day < 3; ++day) {
+        for (int visit = 0; visit < 6; ++visit) {
+            play(20min, 2s, 50'000);  // a pack opening and a finished upgrade
+            send();
+            play(3h, 9s, 0);  // away
+        }
+        play(1h, 2s, 0);
+        play(10h, 9s, 0);  // overnight, and the leaderboard opened only on the way back
+        send();
+    }
+    // The backend is away for half a day of play, and the points wait in the cache.
+    for (int hour = 0; hour < 12; ++hour) play(1h, 2s, 20'000);
+    send();
+    play(3 * days(1), 9s, 0);
+    send();
+
+    EXPECT_EQ(cached, 0);
+    EXPECT_EQ(ann.Value(GetPlayerLeaderboardStat{}), fmt::format("{}_0", earned));
 }
 
 }  // namespace

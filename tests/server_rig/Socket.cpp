@@ -9,9 +9,10 @@
 
 namespace mg::server {
 
-Socket::Socket(int port) : m_Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Socket::Socket(int port, int receiveBuffer) : m_Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const int on = 1;
     setsockopt(m_Socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (receiveBuffer > 0) setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     // A failure shows as an empty reply.
     connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
@@ -28,6 +29,13 @@ bool Socket::ReadMore() {
     const ssize_t size = recv(m_Socket, buffer, sizeof buffer, 0);
     if (size > 0) m_Input.append(buffer, size);
     return size > 0;
+}
+
+int Socket::ReceiveStatus() {
+    while (m_Input.find("\r\n\r\n") == std::string::npos) {
+        if (!ReadMore()) return 0;
+    }
+    return std::atoi(&m_Input[std::string_view("HTTP/1.1 ").size()]);
 }
 
 Reply Socket::Receive() {

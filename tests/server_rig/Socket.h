@@ -14,7 +14,8 @@ struct Reply {
 
 class Socket {
 public:
-    explicit Socket(int port);
+    // A small `receiveBuffer` makes a client that takes little at a time.
+    explicit Socket(int port, int receiveBuffer = 0);
     ~Socket();
     Socket(const Socket&) = delete;
     Socket& operator=(const Socket&) = delete;
@@ -22,6 +23,8 @@ public:
     void Send(std::string_view bytes);
     void EndSending();
     Reply Receive();
+    // Reads no further than the head of the next answer, and returns its status; Receive gives the rest.
+    int ReceiveStatus();
 
 private:
     bool ReadMore();

@@ -1,7 +1,11 @@
-// The cloud save. An upload is kept apart from the file until it is finalised.
+// The cloud save. An upload's bytes are written once, beside the file's, and finalising it only points the file at
+// them, so an upload that never ends leaves the file as it was.
 
 #include "server/calls/Files.h"
 
+#include <fmt/format.h>
+
+#include "server/Log.h"
 #include "server/Secrets.h"
 #include "server/calls/CallTable.h"
 #include "wire/Files.h"
@@ -11,6 +15,7 @@ namespace {
 
 constexpr std::chrono::minutes kAddressLife{15};
 constexpr std::string_view kNoSuchAddress = "The address is unknown or has expired";
+constexpr std::int64_t kPieceSize = 256 << 10;
 
 wire::FileAddress NewAddress() { return {std::string(wire::kSaveFileName), std::string(kFilesPath) + NewToken()}; }
 
@@ -18,7 +23,19 @@ void RequireSaveFile(const std::string& fileName) {
     Require(fileName == wire::kSaveFileName, ErrorCode::InvalidRequest, "The only file is SaveBackup");
 }
 
-void DropUpload(Call& call) { call.sql.Run("DELETE FROM uploads WHERE player_id = ?", {call.player.id}); }
+// The bytes of neither the file nor the pending upload: those of an earlier file, or of an upload that has ended.
+void DropStrayContents(Call& call) {
+    const std::string& id = call.player.id;
+    call.sql.Run(
+        "DELETE FROM file_contents WHERE player_id = ? AND token_hash NOT IN "
+        "(SELECT token_hash FROM files WHERE player_id = ? UNION SELECT token_hash FROM uploads WHERE player_id = ?)",
+        {id, id, id});
+}
+
+void DropUpload(Call& call) {
+    call.sql.Run("DELETE FROM uploads WHERE player_id = ?", {call.player.id});
+    DropStrayContents(call);
+}
 
 wire::FileList ListFiles(Call& call, const wire::ListFiles&) {
     if (!call.sql.Number("SELECT 1 FROM files WHERE player_id = ?", {call.player.id})) return {};
@@ -31,8 +48,11 @@ wire::FileList ListFiles(Call& call, const wire::ListFiles&) {
 wire::FileAddress InitiateUpload(Call& call, const wire::InitiateUpload& request) {
     RequireSaveFile(request.fileName);
     const wire::FileAddress file = NewAddress();
-    call.sql.Run("DELETE FROM uploads WHERE player_id = ? AND expires_at <= ?", {call.player.id, Stamp(call.now)});
-    const bool isOnlyOne = call.sql.Run("INSERT INTO uploads VALUES (?, ?, ?, NULL) ON CONFLICT DO NOTHING",
+    if (call.sql.Run("DELETE FROM uploads WHERE player_id = ? AND expires_at <= ?",
+                     {call.player.id, Stamp(call.now)})) {
+        DropStrayContents(call);
+    }
+    const bool isOnlyOne = call.sql.Run("INSERT INTO uploads VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
                                         {call.player.id, Hash(file.address), Stamp(call.now + kAddressLife)});
     Require(isOnlyOne, ErrorCode::UploadPending, "An earlier upload is still pending");
     return file;
@@ -41,10 +61,10 @@ wire::FileAddress InitiateUpload(Call& call, const wire::InitiateUpload& request
 void FinalizeUpload(Call& call, const wire::FinalizeUpload& request) {
     RequireSaveFile(request.fileName);
     const bool hasArrived = call.sql.Run(
-        "INSERT INTO files SELECT player_id, content FROM uploads "
-        "WHERE player_id = ? AND expires_at > ? AND content IS NOT NULL "
-        "ON CONFLICT (player_id) DO UPDATE SET content = excluded.content",
-        {call.player.id, Stamp(call.now)});
+        "INSERT INTO files SELECT player_id, token_hash FROM uploads WHERE player_id = ? AND expires_at > ? "
+        "AND token_hash IN (SELECT token_hash FROM file_contents WHERE player_id = ?) "
+        "ON CONFLICT (player_id) DO UPDATE SET token_hash = excluded.token_hash",
+        {call.player.id, Stamp(call.now), call.player.id});
     Require(hasArrived, ErrorCode::NotFound, "Nothing has been uploaded");
     DropUpload(call);
 }
@@ -56,23 +76,76 @@ void AbortUpload(Call& call, const wire::AbortUpload& request) {
 
 }  // namespace
 
-std::string DownloadFile(Database& database, std::string_view address, UtcTime now) {
-    std::optional<std::string> content;
+std::shared_ptr<const void> DownloadLimits::Reserve(const std::string& playerId, std::size_t bytes) {
+    std::size_t underWay = 0;
+    {
+        const std::lock_guard lock(m_Mutex);
+        int& ofPlayer = m_OfPlayer[playerId];
+        const bool isFree = m_Bytes + bytes <= m_MaxBytes;
+        if (isFree && ofPlayer < m_MaxOfPlayer) {
+            ++ofPlayer;
+            m_Bytes += bytes;
+            return {this, [this, playerId, bytes](const void*) { Release(playerId, bytes); }};
+        }
+        if (ofPlayer == 0) m_OfPlayer.erase(playerId);
+        underWay = m_Bytes;
+        if (isFree) throw Refusal(ErrorCode::LimitReached, "The account has too many downloads under way");
+    }
+    LogFailure(fmt::format("Turned a download of {} bytes away: {} are under way", bytes, underWay));
+    throw Refusal(ErrorCode::Unavailable, "Too many downloads are under way; try again");
+}
+
+void DownloadLimits::Release(const std::string& playerId, std::size_t bytes) {
+    const std::lock_guard lock(m_Mutex);
+    m_Bytes -= bytes;
+    if (const auto found = m_OfPlayer.find(playerId); --found->second == 0) m_OfPlayer.erase(found);
+}
+
+Download DownloadFile(Database& database, DownloadLimits& limits, std::string_view address, UtcTime now) {
+    const std::string tokenHash = Hash(address);
+    Download download;
+    // In pieces, so that neither database connection holds a whole file's worth of buffers; in one snapshot, so
+    // that a file replaced meanwhile does not mix with the new one.
     database.Read([&](Sql& sql) {
-        content = sql.Text(
-            "SELECT content FROM downloads JOIN files USING (player_id) WHERE token_hash = ? AND expires_at > ?",
-            {Hash(address), Stamp(now)});
+        const bool isPostgres = sql.GetDialect() == Dialect::Postgres;
+        sql.Run(isPostgres ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" : "BEGIN");
+        try {
+            const auto found = sql.Rows(3,
+                                        "SELECT files.player_id, files.token_hash, length(content) FROM downloads "
+                                        "JOIN files USING (player_id) JOIN file_contents "
+                                        "ON file_contents.token_hash = files.token_hash "
+                                        "WHERE downloads.token_hash = ? AND expires_at > ?",
+                                        {tokenHash, Stamp(now)});
+            Require(!found.empty(), ErrorCode::NotFound, kNoSuchAddress);
+            const std::int64_t size = found[0][2].Number();
+            download = {.reservation = limits.Reserve(found[0][0].Text(), size)};
+            download.bytes.reserve(size);
+            for (std::int64_t offset = 0; offset < size; offset += kPieceSize) {
+                download.bytes +=
+                    sql.FromBytes(sql.Text("SELECT substr(content, ?, ?) FROM file_contents WHERE token_hash = ?",
+                                           {offset + 1, kPieceSize, found[0][1]})
+                                      .value());
+            }
+        } catch (...) {
+            sql.Run("ROLLBACK");
+            throw;
+        }
+        sql.Run("COMMIT");
     });
-    Require(content.has_value(), ErrorCode::NotFound, kNoSuchAddress);
-    return FromBase64(*content);
+    return download;
 }
 
 void UploadFile(Database& database, std::string_view address, std::string_view bytes, UtcTime now) {
     Require(!bytes.empty(), ErrorCode::InvalidRequest, "The file is empty");
-    const Row parameters = {ToBase64(bytes), Hash(address), Stamp(now)};
+    const std::string tokenHash = Hash(address);
     database.Write([&](Sql& sql) {
-        const bool isPending =
-            sql.Run("UPDATE uploads SET content = ? WHERE token_hash = ? AND expires_at > ?", parameters);
+        // The one statement that writes the bytes; sending them again to the same address replaces them.
+        const std::string store = fmt::format(
+            "INSERT INTO file_contents SELECT token_hash, player_id, {} FROM uploads "
+            "WHERE token_hash = ? AND expires_at > ? "
+            "ON CONFLICT (token_hash) DO UPDATE SET content = excluded.content",
+            sql.BytesParameter());
+        const bool isPending = sql.Run(store, {sql.Bytes(bytes), tokenHash, Stamp(now)});
         Require(isPending, ErrorCode::NotFound, kNoSuchAddress);
     });
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "server/Log.h"
 #include "server/calls/CallTable.h"
 
 namespace mg::server {
@@ -54,12 +55,27 @@ std::string GetPlayerLeaderboardStat(const Call& call, const wire::GetPlayerLead
     return fmt::format("{}_{}", OwnPoints(call), call.player.gems);
 }
 
+// The points can be bought: first place pays in gems. So the points of an account, in all seasons together, stay
+// within what the busiest play earns in the account's life, plus one call's worth for a start. An honest client keeps
+// what it has not been able to add, and sends it again later.
+void RequireEarnable(const Call& call, std::int64_t adding) {
+    const std::int64_t added =
+        call.sql.Number("SELECT COALESCE(SUM(points), 0) FROM scores WHERE player_id = ?", {call.player.id});
+    const auto lifetime = std::max<std::int64_t>(Stamp(call.now) - call.player.firstLogin, 0);
+    const double earnable = call.economy.maxPointsPerCall + call.economy.maxPointsPerSecond * double(lifetime);
+    if (double(added + adding) <= earnable) return;
+    LogFailure(fmt::format("Player {} asked for {} points, beyond the {:.0f} that play can have earned", call.player.id,
+                           adding, earnable - double(added)));
+    throw Refusal(ErrorCode::LimitReached, "That is more points than play can have earned so far");
+}
+
 std::int64_t AddGlobalPoint(Call& call, const wire::AddGlobalPoint& request) {
     RequireInRange("addAmount", request.addAmount, 0, kMaxCount);
     const std::int64_t points = OwnPoints(call);
     const auto accepted =
         std::min<std::int64_t>({request.addAmount, call.economy.maxPointsPerCall, kMaxCount - points});
     if (accepted == 0) return 0;
+    RequireEarnable(call, accepted);
     call.sql.Run(
         "INSERT INTO scores VALUES (?, ?, ?, ?) ON CONFLICT (player_id, season) "
         "DO UPDATE SET points = excluded.points, reached_at = excluded.reached_at",

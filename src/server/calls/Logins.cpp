@@ -22,28 +22,26 @@ bool CreateAccount(Call& call, const Identity& identity) {
 }
 
 // The new session takes the place of the player's oldest.
-std::string OpenSession(Call& call, Player& player) {
+std::string OpenSession(Call& call, const LoginCount& login) {
     std::string token = NewToken();
     call.sql.Run(
         "INSERT INTO sessions VALUES (?, ?, ?, ?) ON CONFLICT (player_id, slot) "
         "DO UPDATE SET token_hash = excluded.token_hash, expires_at = excluded.expires_at",
-        {player.id, player.sessionCount++ % kSessionsPerPlayer, Hash(token), Stamp(call.now + kSessionLife)});
-    player.lastLogin = Stamp(call.now);
-    StorePlayer(call.sql, player);
+        {login.playerId, login.earlierLogins % kSessionsPerPlayer, Hash(token), Stamp(call.now + kSessionLife)});
     return token;
 }
 
 wire::LoginResult LogIn(Call& call, const Identity& identity, bool createAccount) {
     bool isNew = false;
-    auto player = LoadPlayerOfIdentity(call.sql, identity.SecretHash());
-    if (!player && createAccount) {
+    auto login = CountLogin(call.sql, identity.SecretHash(), call.now);
+    if (!login && createAccount) {
         isNew = CreateAccount(call, identity);
-        player = LoadPlayerOfIdentity(call.sql, identity.SecretHash());
+        login = CountLogin(call.sql, identity.SecretHash(), call.now);
     }
-    Require(player.has_value(), ErrorCode::AccountNotFound, "No account has that login");
-    return {.playerId = player->id,
-            .entity = {player->id, std::string(wire::kPlayerEntityType)},
-            .sessionToken = OpenSession(call, *player),
+    Require(login.has_value(), ErrorCode::AccountNotFound, "No account has that login");
+    return {.playerId = login->playerId,
+            .entity = {login->playerId, std::string(wire::kPlayerEntityType)},
+            .sessionToken = OpenSession(call, *login),
             .newlyCreated = isNew};
 }
 

@@ -13,6 +13,8 @@
 namespace mg::server {
 namespace {
 
+constexpr int kSendBuffer = 256 << 10;
+
 Connection::Instant Now() { return std::chrono::steady_clock::now(); }
 bool MayTryAgain() { return errno == EAGAIN || errno == EINTR; }
 
@@ -21,6 +23,9 @@ bool MayTryAgain() { return errno == EAGAIN || errno == EINTR; }
 Connection::Connection(int socket, int stopSignal) : m_Socket(socket), m_StopSignal(stopSignal), m_WaitingSince(Now()) {
     const int on = 1;
     setsockopt(m_Socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    // Otherwise the system would queue up to several megabytes for each client that reads nothing, out of sight of
+    // the limits on downloads. This is still ample for a client far away.
+    setsockopt(m_Socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
 }
 
 Connection::~Connection() { close(m_Socket); }

@@ -3,6 +3,7 @@
 // A request and its answer, as the routes see them.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ struct HttpAnswer {
     std::string body;
     const char* contentType = "application/json";
     Delivery delivery = Delivery::Whole;
+    // Kept until the answer has left, or the connection has ended.
+    std::shared_ptr<const void> hold;
 };
 
 HttpAnswer ErrorAnswer(wire::ErrorCode code, std::string message);

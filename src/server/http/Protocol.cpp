@@ -47,6 +47,7 @@ struct Exchange {
     // Only after a request that was read to its end is it certain where the next one starts.
     bool mayContinue = false;
     Delivery delivery = Delivery::Whole;
+    std::shared_ptr<const void> hold;
 };
 
 // The library's handlers are shared by all connections and are not told which one they serve.
@@ -112,6 +113,7 @@ private:
         const std::string token = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "";
         HttpAnswer answer = m_Service.Answer({request.method, request.path, token, request.body});
         t_Exchange->delivery = answer.delivery;
+        t_Exchange->hold = std::move(answer.hold);
         t_Exchange->mayContinue = answer.delivery == Delivery::Whole && !request.has_header("Transfer-Encoding");
         Fill(response, std::move(answer));
         if (t_Exchange->connection.IsStopping()) {

@@ -6,14 +6,14 @@
 
 namespace mg::server {
 
-std::unique_ptr<Database> OpenDatabase(const std::string& target) {
+std::unique_ptr<Database> OpenDatabase(const std::string& target, int connections) {
     std::unique_ptr<Database> database;
     if (target.starts_with("postgresql://") || target.starts_with("postgres://")) {
-        database = std::make_unique<PostgresDatabase>(target);
+        database = std::make_unique<PostgresDatabase>(target, connections);
     } else {
         database = std::make_unique<SqliteDatabase>(target);
     }
-    database->Write(Migrate);
+    database->Write([](Sql& sql) { Migrate(sql); });
     return database;
 }
 

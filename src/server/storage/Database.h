@@ -24,7 +24,8 @@ public:
     virtual void Write(const Work& work) = 0;
 };
 
-// Opens a SQLite file or a "postgresql://" address, and brings its tables up to date.
-std::unique_ptr<Database> OpenDatabase(const std::string& target);
+// Opens a SQLite file or a "postgresql://" address, and brings its tables up to date. A PostgreSQL database is
+// given up to `connections` at once.
+std::unique_ptr<Database> OpenDatabase(const std::string& target, int connections);
 
 }  // namespace mg::server

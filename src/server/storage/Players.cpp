@@ -90,19 +90,36 @@ std::optional<Player> LoadPlayerOfSession(Sql& sql, const std::string& tokenHash
                      {tokenHash, Stamp(now)}, access);
 }
 
-std::optional<Player> LoadPlayerOfIdentity(Sql& sql, const std::string& secretHash) {
-    return LoadWhere(sql, "id = (SELECT player_id FROM identities WHERE secret_hash = ?)", {secretHash}, Access::Write);
-}
-
 void InsertPlayer(Sql& sql, const Player& player) {
     static const std::string insert =
         fmt::format("INSERT INTO players ({}, id) VALUES ({}, ?)", ColumnList("{}"), ColumnList("?"));
     sql.Run(insert, ToRow(player));
 }
 
-void StorePlayer(Sql& sql, const Player& player) {
-    static const std::string update = fmt::format("UPDATE players SET {} WHERE id = ?", ColumnList("{} = ?"));
-    sql.Run(update, ToRow(player));
+void StorePlayer(Sql& sql, const Player& before, const Player& after) {
+    const Row old = ToRow(before);
+    auto oldCell = old.begin();
+    std::vector<std::string> assignments;
+    Row row;
+    ForEachColumn(after, [&](const char* name, const auto& value) {
+        const Cell cell(value);
+        if ((oldCell++)->Text() == cell.Text()) return;
+        assignments.push_back(fmt::format("{} = ?", name));
+        row.push_back(cell);
+    });
+    if (row.empty()) return;
+    row.emplace_back(after.id);
+    sql.Run(fmt::format("UPDATE players SET {} WHERE id = ?", fmt::join(assignments, ", ")), row);
+}
+
+std::optional<LoginCount> CountLogin(Sql& sql, const std::string& secretHash, UtcTime now) {
+    const auto rows = sql.Rows(2,
+                               "UPDATE players SET session_count = session_count + 1, last_login = ? "
+                               "WHERE id = (SELECT player_id FROM identities WHERE secret_hash = ?) "
+                               "RETURNING id, session_count - 1",
+                               {Stamp(now), secretHash});
+    if (rows.empty()) return std::nullopt;
+    return LoginCount{rows[0][0].Text(), rows[0][1].Number()};
 }
 
 void EraseExpired(Sql& sql, UtcTime now) {
@@ -111,6 +128,8 @@ void EraseExpired(Sql& sql, UtcTime now) {
             "DELETE FROM shared_groups WHERE NOT EXISTS "
             "(SELECT 1 FROM shared_group_members WHERE group_id = shared_groups.id)");
     }
+    sql.Run("DELETE FROM file_contents WHERE token_hash IN (SELECT token_hash FROM uploads WHERE expires_at <= ?)",
+            {Stamp(now)});
     sql.Run("DELETE FROM uploads WHERE expires_at <= ?", {Stamp(now)});
     sql.Run("DELETE FROM downloads WHERE expires_at <= ?", {Stamp(now)});
 }

@@ -15,10 +15,17 @@ enum class Access { Read, Write };
 
 std::optional<Player> LoadPlayer(Sql& sql, const std::string& id, Access access);
 std::optional<Player> LoadPlayerOfSession(Sql& sql, const std::string& tokenHash, UtcTime now, Access access);
-// Locks the player.
-std::optional<Player> LoadPlayerOfIdentity(Sql& sql, const std::string& secretHash);
 void InsertPlayer(Sql& sql, const Player& player);
-void StorePlayer(Sql& sql, const Player& player);
+// Writes the columns in which the two differ.
+void StorePlayer(Sql& sql, const Player& before, const Player& after);
+
+struct LoginCount {
+    std::string playerId;
+    std::int64_t earlierLogins;
+};
+
+// Counts a login of the identity's player, and locks the player. Nothing when no account has the identity.
+std::optional<LoginCount> CountLogin(Sql& sql, const std::string& secretHash, UtcTime now);
 
 // Removes the accounts whose deletion has fallen due, and the file addresses that have expired.
 void EraseExpired(Sql& sql, UtcTime now);

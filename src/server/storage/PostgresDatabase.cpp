@@ -5,8 +5,6 @@
 namespace mg::server {
 namespace {
 
-constexpr int kConnections = 16;
-
 // Without these, a database that has silently gone would hold a request for many minutes.
 std::string WithTimeouts(std::string address) {
     for (const std::string_view option : {"connect_timeout=3", "tcp_user_timeout=10000"}) {
@@ -20,13 +18,14 @@ std::unique_ptr<Sql> Connect(const std::string& address) {
     auto sql = std::make_unique<Sql>(Dialect::Postgres, address);
     sql->Run("SET client_min_messages = error");
     sql->Run("SET lock_timeout = '10s'");
+    sql->Run("SET bytea_output = hex");
     return sql;
 }
 
 }  // namespace
 
-PostgresDatabase::PostgresDatabase(const std::string& address)
-    : m_Pool(kConnections, [address = WithTimeouts(address)] { return Connect(address); }) {}
+PostgresDatabase::PostgresDatabase(const std::string& address, int connections)
+    : m_Pool(connections, [address = WithTimeouts(address)] { return Connect(address); }) {}
 
 void PostgresDatabase::Read(const Work& work) {
     try {

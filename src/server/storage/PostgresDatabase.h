@@ -12,7 +12,7 @@ namespace mg::server {
 
 class PostgresDatabase : public Database {
 public:
-    explicit PostgresDatabase(const std::string& address);
+    PostgresDatabase(const std::string& address, int connections);
 
     void Read(const Work& work) override;
     void Write(const Work& work) override;

@@ -1,7 +1,11 @@
 #include "server/storage/Schema.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <ranges>
+
+#include "server/Secrets.h"
 
 namespace mg::server {
 namespace {
@@ -78,7 +82,7 @@ constexpr std::string_view kAccounts = R"(
     INSERT INTO settings VALUES ('game_version', '1.0');
     CREATE TABLE news (posted_at BIGINT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL))";
 
-// The two databases share no type for bytes, so a file's content is Base64.
+// The two databases share no type for bytes, so a file's content was Base64 until the bytes got a table of their own.
 constexpr std::string_view kFiles = R"(
     CREATE TABLE files (
         player_id TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
@@ -148,23 +152,67 @@ constexpr std::string_view kOutcomes = R"(
         PRIMARY KEY (player_id, request_id));
     CREATE INDEX call_outcomes_by_age ON call_outcomes (made_at))";
 
-constexpr std::array kMigrations = {kAccounts, kFiles, kSocial, kSupportReads, kVisitsPerLogin, kOutcomes};
+// A file's bytes are written once, as they are, under the hash of the upload address that brought them; the player's
+// file is then only a pointer to them, which finalising an upload moves. "{bytes}" stands for the database's type.
+constexpr std::string_view kFileContents = R"(
+    CREATE TABLE file_contents (
+        token_hash TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        content {bytes} NOT NULL);
+    CREATE INDEX file_contents_of_player ON file_contents (player_id))";
+
+constexpr std::string_view kFilesAsPointers = R"(
+    DROP TABLE files;
+    CREATE TABLE files (
+        player_id TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        token_hash TEXT NOT NULL);
+    INSERT INTO files SELECT player_id, token_hash FROM file_contents
+        WHERE token_hash NOT IN (SELECT token_hash FROM uploads);
+    ALTER TABLE uploads DROP COLUMN content)";
 
 void RunScript(Sql& sql, std::string_view script) {
     for (const auto statement : std::views::split(script, ';')) sql.Run({statement.begin(), statement.end()});
 }
 
+void CreateAccounts(Sql& sql) { RunScript(sql, kAccounts); }
+void CreateFiles(Sql& sql) { RunScript(sql, kFiles); }
+void CreateSocial(Sql& sql) { RunScript(sql, kSocial); }
+void AddSupportReads(Sql& sql) { RunScript(sql, kSupportReads); }
+void CountVisitsPerLogin(Sql& sql) { RunScript(sql, kVisitsPerLogin); }
+void KeepOutcomes(Sql& sql) { RunScript(sql, kOutcomes); }
+
+// Moves the Base64 of the earlier layout over one file at a time, so that no more than one is in memory.
+void StoreFilesAsBytes(Sql& sql) {
+    const char* bytesType = sql.GetDialect() == Dialect::Postgres ? "BYTEA" : "BLOB";
+    RunScript(sql, fmt::format(fmt::runtime(kFileContents), fmt::arg("bytes", bytesType)));
+    const std::string insert = fmt::format("INSERT INTO file_contents VALUES (?, ?, {})", sql.BytesParameter());
+    for (const std::string& player : sql.Texts("SELECT player_id FROM files")) {
+        const auto text = sql.Text("SELECT content FROM files WHERE player_id = ?", {player});
+        sql.Run(insert, {Hash(NewToken()), player, sql.Bytes(FromBase64(text.value()))});
+    }
+    for (const std::string& token : sql.Texts("SELECT token_hash FROM uploads WHERE content IS NOT NULL")) {
+        const auto rows = sql.Rows(2, "SELECT player_id, content FROM uploads WHERE token_hash = ?", {token});
+        sql.Run(insert, {token, rows.at(0)[0], sql.Bytes(FromBase64(rows.at(0)[1].Text()))});
+    }
+    RunScript(sql, kFilesAsPointers);
+}
+
+constexpr std::array kMigrations = {CreateAccounts,      CreateFiles,  CreateSocial,     AddSupportReads,
+                                    CountVisitsPerLogin, KeepOutcomes, StoreFilesAsBytes};
+
 }  // namespace
 
-void Migrate(Sql& sql) {
+void Migrate(Sql& sql, int upTo) {
     // Two processes may start on an empty database at the same moment.
     if (sql.GetDialect() == Dialect::Postgres) sql.Text("SELECT pg_advisory_xact_lock(1)");
     sql.Run("CREATE TABLE IF NOT EXISTS migrations (version BIGINT PRIMARY KEY)");
 
     const std::int64_t applied = sql.Number("SELECT COUNT(*) FROM migrations");
     if (applied > std::ssize(kMigrations)) throw std::runtime_error("The database was made by a newer server");
-    for (std::int64_t version = applied; version < std::ssize(kMigrations); ++version) {
-        RunScript(sql, kMigrations[version]);
+    const std::int64_t last =
+        upTo < 0 ? std::ssize(kMigrations) : std::min<std::int64_t>(upTo, std::ssize(kMigrations));
+    for (std::int64_t version = applied; version < last; ++version) {
+        kMigrations[version](sql);
         sql.Run("INSERT INTO migrations VALUES (?)", {version + 1});
     }
 }

@@ -7,6 +7,7 @@
 namespace mg::server {
 
 // Applies the missing migrations, inside the caller's transaction. Refuses a database made by a newer server.
-void Migrate(Sql& sql);
+// `upTo` stops at an earlier version, for a test of what a later one does to the tables before it.
+void Migrate(Sql& sql, int upTo = -1);
 
 }  // namespace mg::server

@@ -91,6 +91,14 @@ struct Sql::Prepared {
         statement.define_and_bind();
     }
 
+    // A kept statement would otherwise hold on to the largest file that it has been given.
+    void LetGoOfLargeParameters() {
+        for (std::string& parameter : parameters) {
+            if (parameter.capacity() > kLargeParameter) std::string().swap(parameter);
+        }
+    }
+
+    static constexpr std::size_t kLargeParameter = 64 << 10;
     std::vector<std::string> parameters;
     std::vector<std::string> columns;
     soci::statement statement;
@@ -116,6 +124,7 @@ std::int64_t Sql::Run(std::string_view statement, const Row& parameters) {
     return Checked([&] {
         Prepared& prepared = Bind(statement, 0, parameters);
         prepared.statement.execute(true);
+        prepared.LetGoOfLargeParameters();
         return prepared.statement.get_affected_rows();
     });
 }
@@ -127,6 +136,7 @@ std::vector<Row> Sql::Rows(int columns, std::string_view query, const Row& param
         for (bool more = prepared.statement.execute(true); more; more = prepared.statement.fetch()) {
             rows.emplace_back(std::move_iterator(prepared.columns.begin()), std::move_iterator(prepared.columns.end()));
         }
+        prepared.LetGoOfLargeParameters();
         return rows;
     });
 }
@@ -144,6 +154,36 @@ std::optional<std::string> Sql::Text(std::string_view query, const Row& paramete
 
 std::int64_t Sql::Number(std::string_view query, const Row& parameters) {
     return Cell(Text(query, parameters).value_or("0")).Number();
+}
+
+// SOCI passes PostgreSQL's values as text, in which bytes are written as hexadecimal digits after a backslash and an x.
+std::string_view Sql::BytesParameter() const {
+    return m_Dialect == Dialect::Postgres ? "CAST(? AS BYTEA)" : "CAST(? AS BLOB)";
+}
+
+Cell Sql::Bytes(std::string_view bytes) const {
+    if (m_Dialect == Dialect::Sqlite) return bytes;
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text(2 + 2 * bytes.size(), '\0');
+    text[0] = '\\';
+    text[1] = 'x';
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text[2 + 2 * i] = kDigits[byte >> 4];
+        text[3 + 2 * i] = kDigits[byte & 15];
+    }
+    return text;
+}
+
+std::string Sql::FromBytes(std::string stored) const {
+    if (m_Dialect == Dialect::Sqlite) return stored;
+    const auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    if (!stored.starts_with("\\x") || stored.size() % 2 != 0) throw std::runtime_error("Stored bytes are damaged");
+    std::string bytes((stored.size() - 2) / 2, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(digit(stored[2 + 2 * i]) << 4 | digit(stored[3 + 2 * i]));
+    }
+    return bytes;
 }
 
 std::string Sql::Locking(std::string_view query) const {

@@ -66,6 +66,11 @@ public:
 
     // The query, made to keep other writers off its rows until the transaction ends.
     std::string Locking(std::string_view query) const;
+
+    // Binary content goes in through this parameter, given as Bytes(...), and comes out through FromBytes.
+    std::string_view BytesParameter() const;
+    Cell Bytes(std::string_view bytes) const;
+    std::string FromBytes(std::string stored) const;
     Dialect GetDialect() const { return m_Dialect; }
 
 private:

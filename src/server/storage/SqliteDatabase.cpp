@@ -27,6 +27,8 @@ void UseWriteAheadLog(Sql& sql) {
 std::unique_ptr<Sql> Connect(const std::string& file) {
     auto sql = std::make_unique<Sql>(Dialect::Sqlite, file);
     sql->Text("PRAGMA busy_timeout = 10000");
+    // A save fills a few large pages rather than many small ones. Only a new file takes it.
+    sql->Run("PRAGMA page_size = 16384");
     UseWriteAheadLog(*sql);
     sql->Run("PRAGMA synchronous = FULL");
     sql->Run("PRAGMA foreign_keys = ON");
