@@ -81,10 +81,13 @@ inline void CarryUp(BigNumberValue& amount) {
     amount.value = std::min(amount.value, std::numeric_limits<float>::max());
 }
 
+// How a plain amount is rounded.
+inline float RoundPlain(float value) {
+    return value >= 0 && value < kWhole ? value + kWhole - kWhole : RoundAnyPlain(value);
+}
+
 inline void RoundIfPlain(BigNumberValue& amount) {
-    if (amount.notation != ENumberNotation::None) return;
-    const float value = amount.value;
-    amount.value = value >= 0 && value < kWhole ? value + kWhole - kWhole : RoundAnyPlain(value);
+    if (amount.notation == ENumberNotation::None) amount.value = RoundPlain(amount.value);
 }
 
 inline void CarryDown(BigNumberValue& amount) {

@@ -4,6 +4,7 @@
 // applies it millions of times.
 
 #include <array>
+#include <optional>
 
 #include "core/content/CustomerProfile.h"
 
@@ -30,15 +31,34 @@ inline BigNumberValue Between(BigNumberValue low, BigNumberValue high) {
     return drawn;
 }
 
+// The rule below while what the budget can pay for is below a thousand and plain, the shares are listed and the upper
+// bound of the draw stays below a thousand: the operations then come down to the same float arithmetic and rounding,
+// without the steps between notations. Nothing when one of those does not hold, before anything is drawn.
+inline std::optional<BigNumberValue> PlainWanted(const CustomerProfile& profile, BigNumberValue affordable,
+                                                 BigNumberValue stock) {
+    const int percentMin = profile.itemWantRandomPercentMin, percentMax = profile.itemWantRandomPercentMax;
+    const float plain = affordable.value;
+    if (affordable.notation != ENumberNotation::None || !(plain >= 0 && plain < money::kStep)) return {};
+    if (percentMin < 0 || percentMin > 100 || percentMax < 0 || percentMax > 100) return {};
+    const float high = plain + money::RoundPlain(plain * kSharesLeft[percentMax]);
+    if (!(high < money::kStep)) return {};
+    const float low = money::RoundPlain(plain - money::RoundPlain(plain * kSharesLeft[percentMin]));
+    const BigNumberValue wanted{.value = money::RoundPlain(Random::Range(low, money::RoundPlain(high)))};
+    return wanted.IsMoreThan(stock) ? stock : wanted;
+}
+
 }  // namespace purchase
 
 // A share of what the budget can pay for, and no more than the stock.
 inline BigNumberValue DrawWantedAmount(const CustomerProfile& profile, BigNumberValue price, int stockCount) {
-    const auto stock = BigNumberValue::FromFloat(static_cast<float>(stockCount));
+    const bool isPlainStock = stockCount >= 0 && stockCount < money::kStep;
+    const auto stock = isPlainStock ? BigNumberValue{.value = static_cast<float>(stockCount)}
+                                    : BigNumberValue::FromFloat(static_cast<float>(stockCount));
     BigNumberValue affordable = profile.maxMoney;
     affordable.DivideValue(price);
     if (affordable.IsLessThanOrEqualZero()) affordable.SetToZero();
     if (affordable.IsMoreThanOrEqual(stock)) affordable = stock;
+    if (const auto wanted = purchase::PlainWanted(profile, affordable, stock)) return *wanted;
 
     BigNumberValue low = affordable, high = affordable;
     low.ReduceValue(purchase::RestOf(affordable, profile.itemWantRandomPercentMin));

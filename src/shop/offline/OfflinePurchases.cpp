@@ -1,9 +1,10 @@
 // The customers' part of time away.
 
 #include <algorithm>
-#include <deque>
+#include <array>
 #include <optional>
 
+#include "core/content/GameContent.h"
 #include "core/content/InventoryBase.h"
 #include "core/player/CPlayerData.h"
 #include "engine/base/Random.h"
@@ -59,10 +60,10 @@ public:
     Kind& Welcome() {
         BigNumberValue maxMoney;
         const CustomerProfile& row = m_Draw.Next(maxMoney);
-        auto kind = std::ranges::find(m_Kinds, &row, &Kind::row);
-        Kind& welcomed = kind != m_Kinds.end() ? *kind : m_Kinds.emplace_back(row);
-        welcomed.customer.maxMoney = maxMoney;
-        return welcomed;
+        std::optional<Kind>& kind = m_Kinds.at(&row - m_Rows.data());
+        if (!kind) kind.emplace(row);
+        kind->customer.maxMoney = maxMoney;
+        return *kind;
     }
 
     void Serve(Kind& kind, const StockedShelf& shelf) {
@@ -90,16 +91,18 @@ public:
     const OfflineSales& Sales() const { return m_Sales; }
 
 private:
-    const ShelfStockItem* Choose(const Kind& kind, const StockedShelf& shelf) {
-        m_Choices.clear();
+    // A shelf holds a line for each item type at most.
+    static const ShelfStockItem* Choose(const Kind& kind, const StockedShelf& shelf) {
         const BigNumberValue maxMoney = kind.customer.maxMoney;
         if (shelf.cheapest.IsMoreThan(maxMoney)) return nullptr;
         const bool isShort = shelf.dearest.IsMoreThan(maxMoney);
+        std::array<const ShelfStockItem*, kItemTypeCount> choices;
+        int count = 0;
         for (const ShelfStockItem& line : *shelf.lines) {
             if (isShort && shelf.prices[Ordinal(line.itemType)].IsMoreThan(maxMoney)) continue;
-            if (!kind.ignores[Ordinal(line.itemType)]) m_Choices.push_back(&line);
+            if (!kind.ignores[Ordinal(line.itemType)]) choices.at(count++) = &line;
         }
-        return m_Choices.empty() ? nullptr : m_Choices[Random::Range(0, static_cast<int>(m_Choices.size()))];
+        return count == 0 ? nullptr : choices[Random::Range(0, count)];
     }
 
     void Record(EItemType itemType, int units, BigNumberValue cost) {
@@ -109,9 +112,10 @@ private:
         m_Sales.earned[Ordinal(itemType)].AddValue(cost);
     }
 
-    static void TakeGoods(int shelfIndex, ShelfStockItem line, int units) {
-        const bool refills = CPlayerData::m_AutoRefillEnabled && InventoryBase::GetStockAmount(line.itemType) >= units;
-        if (refills) InventoryBase::ReduceStock(line.itemType, units);
+    void TakeGoods(int shelfIndex, ShelfStockItem line, int units) {
+        int& stored = m_Warehouse.at(Ordinal(line.itemType));
+        const bool refills = CPlayerData::m_AutoRefillEnabled && stored >= units;
+        if (refills) stored -= units;
         // Only a line that runs out comes back in another place.
         if (refills && units < line.count) return;
         InventoryBase::ShelfRemoveItem(shelfIndex, line.itemType, units);
@@ -121,9 +125,11 @@ private:
     const float m_EarningMultiplier = CPlayerData::GetEarningMultiplier();
     const int m_BuyLimitBonus =
         RoundToInt(PlaceObjectManager::GetGlobalBoosterPower(EBoosterEffect::IncreaseCustomerBuyLimit));
-    std::vector<const ShelfStockItem*> m_Choices;
+    // What InventoryBase::ReduceStock takes from, without a call for each purchase.
+    std::vector<int>& m_Warehouse = CPlayerData::m_StockCountList;
     const CustomerDraw m_Draw;
-    std::deque<Kind> m_Kinds;
+    const std::vector<CustomerProfile>& m_Rows = GameContent::Get().stock.m_CustomerDataList;
+    std::vector<std::optional<Kind>> m_Kinds = std::vector<std::optional<Kind>>(m_Rows.size());
     OfflineSales m_Sales;
 };
 
