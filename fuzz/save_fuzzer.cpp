@@ -13,11 +13,15 @@
 #include "engine/base/Log.h"
 #include "engine/text/Fonts.h"
 #include "harness/PreparedShop.h"
+#include "online/backend/BackendLogin.h"
 
 namespace mg {
 namespace {
 
-constexpr double kLongAway = 40 * 86'400;
+constexpr double kDay = 86'400;
+constexpr double kLongAway = 40 * kDay;
+// The backend's sessions last a year; long before that, the game logs in afresh.
+constexpr double kTimeBetweenLogins = 300 * kDay;
 
 drive::Driver& TheGame() {
     static drive::Driver& driver = []() -> drive::Driver& {
@@ -50,6 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drive::Driver& game = TheGame();
     std::optional<CGameData> record = DecodeSave({reinterpret_cast<const char*>(data), size});
     if (!record || FindSaveProblem(*record)) return 0;
+
+    static double timeSinceLogin = 0;
+    if ((timeSinceLogin += kLongAway) > kTimeBetweenLogins) {
+        BackendLogin::LogoutAndRestart();
+        game.Ready();
+        timeSinceLogin = kLongAway;
+    }
 
     const int errors = Log::ErrorCount();
     // As when a copy is adopted: it is stamped with this account, player state is replaced at once, and the scene is
