@@ -30,6 +30,13 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const Case kCases[] = {
     {"PointsNotYetSentAtTheTop", [](CGameData& save) { save.m_GlobalPointCached = INT32_MAX; }, ""},
+    {"ADeliveryOfTwoFullLoads",
+     [](CGameData& save) {
+         save.m_RestockQueueList[0] = {.isRestocking = true,
+                                       .itemList = {{EItemType{1}, INT32_MAX}, {EItemType{1}, INT32_MAX}}};
+         save.m_AutoRestockEnabledList[0] = false;
+     },
+     ""},
     {"SaveCounterAtTheTop", [](CGameData& save) { save.m_SaveIndex = INT32_MAX; }, "bad save counter"},
     {"CrowdBelowZero", [](CGameData& save) { save.m_CustomerCountOnClose = kLeast; }, "bad point or customer count"},
     {"PointsBelowZero", [](CGameData& save) { save.m_GlobalPointCached = -1; }, "bad point or customer count"},
