@@ -1,4 +1,5 @@
-# A thin front for the CMake presets. PRESET=dev compiles fastest; PRESET=sanitize adds the sanitizers.
+# A thin front for the CMake presets. PRESET=dev compiles fastest; PRESET=sanitize adds the sanitizers; PRESET=fuzz
+# builds the fuzzers with clang.
 PRESET ?= release
 INSTALL ?= yes
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
@@ -12,12 +13,18 @@ build: packages
 play: build
 	@$(BUILD)/bin/marrowgate
 
+# Without a PRESET, everything that CI runs: both builds' suites and a short run of each fuzzer.
+ifeq ($(origin PRESET),file)
+test: packages
+	@scripts/test-everything
+else
 test: build
 	@scripts/format --check
 	@scripts/check-layers
 	@scripts/interface-terms --check
 	@cmake --build $(BUILD)
 	@ctest --preset $(PRESET) --parallel $$(nproc)
+endif
 
 bench: build
 	@cmake --build $(BUILD) --target benchmarks

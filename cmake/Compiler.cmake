@@ -5,8 +5,11 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Strict float arithmetic: the same seed and input must give the same game on every machine.
 add_compile_options(-ffp-contract=off)
 # Option records are filled with designated initialisers, which leave fields out on purpose.
-# GCC 12 reports overlapping copies inside std::string that are not there.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports overlapping copies inside std::string that are not there.
+  add_compile_options(-Wno-restrict)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -77,6 +77,8 @@ std::string Print(const Json& json) { return json.dump(-1, ' ', false, Json::err
 
 Json Parse(std::string_view text) {
     if (text.empty()) return Json::object();
+    // The parser takes a null character for the end of the text, and would leave whatever follows it unread.
+    Expect(text.find('\0') == std::string_view::npos, "the body", "free of null characters");
     // The parser does not recurse. Given a callback to watch the depth, it would take quadratic time over a long list.
     Json json = Json::parse(text, nullptr, false);
     Expect(!json.is_discarded(), "the body", "JSON");

@@ -100,5 +100,15 @@ TEST_F(DriveProgramTest, TheClockIsVirtual) {
     EXPECT_EQ(run.answers[0]["frames"], 121);
 }
 
+// The offscreen context lives to the end of the process, and must not be taken for a leak when that comes.
+TEST_F(DriveProgramTest, AShotIsWrittenAndTheRunEndsWell) {
+    const auto picture = m_Folder / "shop.png";
+    const auto run = Launch(fmt::format("ready\nshot {}\nstats", picture.string()), "--size 120x200");
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.answers.size(), 1u);
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    EXPECT_GT(std::filesystem::file_size(picture), 100u);
+}
+
 }  // namespace
 }  // namespace mg

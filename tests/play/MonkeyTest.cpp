@@ -42,7 +42,9 @@ TEST_F(MonkeyTest, NeverConfirmsQuitting) {
 TEST_F(MonkeyTest, NoticesNegativeStock) {
     Start(kSkipTutorial);
     CPlayerData::m_StockCountList.back() = -1;
-    EXPECT_THAT([&] { Play("monkey 1"); }, ThrowsMessage<drive::DriveError>(HasSubstr("negative stock")));
+    EXPECT_THAT([&] { Play("monkey 1"); }, ThrowsMessage<drive::DriveError>(HasSubstr("bad stock or pack count")));
+    // A save point may come first, and refuse to write such a state.
+    m_ErrorsExpected = true;
 }
 
 }  // namespace

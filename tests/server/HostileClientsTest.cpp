@@ -138,6 +138,7 @@ TEST_P(Http, ABadRequestGetsAClearError) {
         {spend, R"({"cost": 4294967297})", 400, "cost must be a 32-bit number"},
         {spend, "", 400, "cost must be"},
         {spend, "{", 400, "must be JSON"},
+        {spend, std::string(R"({"cost": 0})") + '\0' + "]] unread", 400, "the body must be free of null characters"},
         {spend, std::string(60000, '['), 400, "must be JSON"},
         {spend, std::string(30000, '[') + std::string(30000, ']'), 400, "nested less deeply"},
         {spend, std::string(70000, ' '), 413, "too large"},

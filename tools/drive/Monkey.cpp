@@ -16,16 +16,7 @@ namespace {
 constexpr int kVehicleSlots = 5;
 constexpr int kThingsToTry = 6;
 
-bool IsNegative(int count) { return count < 0; }
-bool HasNegative(const std::vector<int>& counts) { return std::ranges::any_of(counts, IsNegative); }
-
-template <class Holder>
-bool HasNegativeLine(const std::vector<Holder>& holders) {
-    return std::ranges::any_of(holders, [](const Holder& holder) {
-        return std::ranges::any_of(holder.itemList, IsNegative, &ShelfStockItem::count);
-    });
-}
-
+// The save check covers the counts of stock, packs, cards and time boosts; the balances are the player's to lose.
 void CheckPlayerState() {
     CGameData state;
     state.CopyFromPlayerState();
@@ -34,12 +25,6 @@ void CheckPlayerState() {
         {CPlayerData::m_CoinValue.value < 0, "coins"},
         {CPlayerData::m_GemAmount < 0, "gems"},
         {state.m_FamePoint < 0, "fame"},
-        {HasNegative(state.m_StockCountList), "stock in storage"},
-        {HasNegativeLine(state.m_ShelfInventoryDataList), "stock on a shelf"},
-        {HasNegativeLine(state.m_RestockQueueList), "stock on order"},
-        {HasNegative(state.m_CollectionCardPackCountList), "card packs"},
-        {HasNegative(state.m_CardCollectedList), "cards"},
-        {HasNegative(state.m_MICurrentCountList), "time boosts"},
     };
     for (const auto& [isNegative, what] : faults) {
         if (isNegative) throw DriveError(fmt::format("negative {}", what));

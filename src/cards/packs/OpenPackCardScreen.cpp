@@ -74,7 +74,7 @@ void OpenPackCardScreen::OpenScreen(int packTypeIndex, bool multiPackOpen, int o
         m_RolledCardDataList.clear();
         for (int i = 0; i < openAmount; ++i) {
             GetPackContent(false);
-            ++CPlayerData::m_PackOpenCount;
+            CPlayerData::m_PackOpenCount = SaturatingSum(CPlayerData::m_PackOpenCount, 1);
         }
         OpenMultiPackScreen(openAmount);
     } else {

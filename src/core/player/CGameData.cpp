@@ -14,8 +14,6 @@
 namespace mg {
 namespace {
 
-constexpr int kMaxSaveIndex = 999'999'999;
-
 constexpr std::vector<int> CGameData::*kCardLists[] = {
     &CGameData::m_CardCollectedList,        &CGameData::m_CardCollectedListDestiny,
     &CGameData::m_CardCollectedListGhost,   &CGameData::m_CardCollectedListGhostBlack,
@@ -80,7 +78,7 @@ std::pair<int, int> VersionOf(const CGameData& record) { return {record.m_SaveCy
 CGameData CGameData::instance;
 
 bool CGameData::SaveGameData(bool isBackup) {
-    if (CPlayerData::m_SaveIndex < kMaxSaveIndex) {
+    if (CPlayerData::m_SaveIndex < CGameData::kMaxSaveIndex) {
         ++CPlayerData::m_SaveIndex;
     } else {
         CPlayerData::m_SaveIndex = 0;

@@ -14,6 +14,9 @@
 namespace mg {
 
 struct CGameData {
+    // Past this the save index starts again at 0, in the next cycle.
+    static constexpr int kMaxSaveIndex = 999'999'999;
+
     // The write buffer, which every save fills.
     static CGameData instance;
 

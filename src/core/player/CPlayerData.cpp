@@ -17,9 +17,6 @@ constexpr float kOfflineTimeCap = 14 * kHour;
 constexpr float kOfflineTimeCapOfRarePlayers = 24 * kHour;
 constexpr double kReminderDelay = 12 * kHour;
 
-// Stops at the ends of int's range.
-int Sum(int a, int b) { return ToInt(static_cast<double>(a) + b); }
-
 template <class Amount>
 void Report(void (PlayAnalytics::*hook)(Amount), Amount amount) {
     if (Port<PlayAnalytics>::IsBound()) (Port<PlayAnalytics>::Get().*hook)(amount);
@@ -32,7 +29,7 @@ void CPlayerData::SetPlayerName(std::string name) { m_PlayerName = name.empty() 
 double CPlayerData::GetOfflineTimeMax() { return m_OfflineTimeMax + kReminderDelay; }
 
 float CPlayerData::GetOffflineTimeMax(bool useDynamicPushAdjustment) {
-    const bool playsRarely = Sum(m_DailyLoginCount, m_AverageDailyLoginCount) / 2 < 1;
+    const bool playsRarely = SaturatingSum(m_DailyLoginCount, m_AverageDailyLoginCount) / 2 < 1;
     return useDynamicPushAdjustment && playsRarely ? kOfflineTimeCapOfRarePlayers : kOfflineTimeCap;
 }
 
@@ -81,8 +78,8 @@ void CPlayerData::CPlayer_OnSetGem(const CEventPlayer_SetGem& event) {
 
 void CPlayerData::CPlayer_OnAddGem(const CEventPlayer_AddGem& event) {
     const int amount = event.m_GemValue;
-    m_GemAmount = Clamp(Sum(m_GemAmount, amount), 0, kMaxGems);
-    m_TotalGemAdd = Sum(m_TotalGemAdd, amount);
+    m_GemAmount = Clamp(SaturatingSum(m_GemAmount, amount), 0, kMaxGems);
+    m_TotalGemAdd = SaturatingSum(m_TotalGemAdd, amount);
     Report(&PlayAnalytics::AddGem, amount);
     if (amount < 0) GameInstance::SetIsSaveDataDirtySyncToCloud(true, CeilToInt(amount / -kGemsPerChangePoint));
 }
@@ -92,8 +89,8 @@ void CPlayerData::CPlayer_OnSetFame(const CEventPlayer_SetFame& event) {
 }
 
 void CPlayerData::CPlayer_OnAddFame(const CEventPlayer_AddFame& event) {
-    m_FamePoint = Clamp(Sum(m_FamePoint, event.m_FameValue), 0, kMaxFame);
-    m_TotalFameAdd = Sum(m_TotalFameAdd, event.m_FameValue);
+    m_FamePoint = Clamp(SaturatingSum(m_FamePoint, event.m_FameValue), 0, kMaxFame);
+    m_TotalFameAdd = SaturatingSum(m_TotalFameAdd, event.m_FameValue);
     Report(&PlayAnalytics::AddFame, event.m_FameValue);
 }
 

@@ -11,6 +11,7 @@
 #include "core/events/CSingleton.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/FlowEvents.h"
+#include "engine/base/Math.h"
 #include "engine/base/Time.h"
 
 namespace mg {
@@ -18,6 +19,8 @@ namespace mg {
 class CPlayerData : public CSingleton<CPlayerData> {
 public:
     static constexpr int kMaxGems = 999'999;
+    // The length of each of the three vehicle lists: a slot is an index into all of them.
+    static constexpr int kVehicleSlots = 30;
 
     // A reborn reset keeps the account, the gems, the tutorial's state and the shop's layout.
     static void CreateDefaultData(bool isRebornReset);
@@ -36,7 +39,7 @@ public:
     // The most seconds of time away that earn anything.
     static float GetOffflineTimeMax(bool useDynamicPushAdjustment);
     static float GetEarningMultiplier();
-    static void AddGlobalPointCache(int amount) { m_GlobalPointCached += amount; }
+    static void AddGlobalPointCache(int amount) { m_GlobalPointCached = SaturatingSum(m_GlobalPointCached, amount); }
 
     // The card ledger. `isDimension` picks the black Ghost cards. An expansion without a list gives none.
     static std::vector<int>* GetCardCollectedList(ECardExpansionType expansionType, bool isDimension);

@@ -82,7 +82,7 @@ EMonsterType CPlayerData::GetMonsterTypeFromCardSaveIndex(int index, ECardExpans
 }
 
 void CPlayerData::AddCard(const CardData& cardData, int amount) {
-    if (int* count = FindCount(cardData)) *count += amount;
+    if (int* count = FindCount(cardData)) *count = SaturatingSum(*count, amount);
 }
 
 void CPlayerData::ReduceCard(const CardData& cardData, int amount) { AddCard(cardData, -amount); }

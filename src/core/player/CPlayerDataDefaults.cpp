@@ -19,7 +19,6 @@ constexpr int kQuests = 100;
 constexpr int kItemLevels = 500;
 constexpr int kAchievements = 500;
 constexpr int kSaleSlots = 30;
-constexpr int kVehicleSlots = 30;
 constexpr int kDailyBoosts = 20;
 constexpr int kTimeBoosts = 10;
 

@@ -42,6 +42,9 @@ inline int ToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+// Stops at the ends of int's range.
+inline int SaturatingSum(int a, int b) { return ToInt(static_cast<double>(a) + b); }
+
 // Halves go to the even neighbour.
 inline int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
 inline int FloorToInt(double value) { return ToInt(std::floor(value)); }

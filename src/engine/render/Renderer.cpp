@@ -2,7 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "engine/input/Input.h"
@@ -127,10 +129,17 @@ private:
 
 std::unique_ptr<Pipeline> pipeline;
 
+// The offscreen context is never closed: at exit the driver's own clean-up may already have run. It is built in place
+// in static storage, where it stays in reach to the end, rather than on the heap behind a pointer that nothing reads.
+alignas(GlContext) std::byte offscreenStorage[sizeof(GlContext)];
+bool hasOffscreen = false;
+
 Pipeline& ThePipeline() {
     if (!pipeline) {
-        // Never closed: at exit the driver's own clean-up may already have run.
-        [[maybe_unused]] static const GlContext& offscreen = *new GlContext(GlContext::Offscreen());
+        if (!hasOffscreen) {
+            new (offscreenStorage) GlContext(GlContext::Offscreen());
+            hasOffscreen = true;
+        }
         pipeline = std::make_unique<Pipeline>();
     }
     return *pipeline;

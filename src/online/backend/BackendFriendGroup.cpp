@@ -34,16 +34,22 @@ void Send(const Request& request, OnBackendResult<Request> onResult, OnBackendEr
     if (BackendLogin::PlayerLoginIsValid()) Call(request, std::move(onResult), std::move(onError));
 }
 
-// A handler that queues a record about `id`, with the result if the record carries one.
+// A record about `id`, with the result if the record carries one.
+template <class Record, class Result>
+Record MakeRecord(const std::string& id, const Result& result) {
+    if constexpr (std::constructible_from<Record, std::string, Result>) {
+        return Record(id, result);
+    } else {
+        return Record(id);
+    }
+}
+
+// A handler that queues such a record.
 template <class Record>
 auto Announce(const std::string& id) {
     return [id]<class Result>(const Result& result) {
         if constexpr (std::same_as<Result, wire::FunctionResult>) PrintLogs(result);
-        if constexpr (std::constructible_from<Record, std::string, Result>) {
-            CEventManager::QueueEvent(Record(id, result));
-        } else {
-            CEventManager::QueueEvent(Record(id));
-        }
+        CEventManager::QueueEvent(MakeRecord<Record>(id, result));
     };
 }
 

@@ -110,7 +110,7 @@ void BackendLogin::SetGameStartTimestamp() {
 
 void BackendLogin::OnReachNewDay() {
     CPlayerData::m_TotalWatchAdGemCount = 0;
-    ++CPlayerData::m_CloudSaveCountdown;
+    CPlayerData::m_CloudSaveCountdown = SaturatingSum(CPlayerData::m_CloudSaveCountdown, 1);
     m_CanClaimDailyReward = true;
     CEventManager::QueueEvent(CBackendEvent_NewDayCallback(m_CurrentDay));
 }

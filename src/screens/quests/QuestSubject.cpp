@@ -37,7 +37,7 @@ int Measure(Collection collection) {
 int Measure(Research research) { return InventoryBase::IsItemTypeUnlocked(research.item); }
 int Measure(Sales sales) { return CPlayerData::m_CumulativeStockSoldList.at(Ordinal(sales.item)); }
 int Measure(Customers) { return CPlayerData::m_TotalCustomerCount; }
-int Measure(ShopPoints) { return CPlayerData::m_GlobalPoint + CPlayerData::m_GlobalPointCached; }
+int Measure(ShopPoints) { return SaturatingSum(CPlayerData::m_GlobalPoint, CPlayerData::m_GlobalPointCached); }
 int Measure(std::monostate) { return 0; }
 
 }  // namespace

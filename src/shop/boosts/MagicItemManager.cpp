@@ -62,8 +62,9 @@ void MagicItemManager::AddMagicItemCount(EMagicItem kind, int amount) {
 void MagicItemManager::OnAddMagicItemCallback(const CBackendEvent_ServerAddMagicItemCallback& answer) {
     if (!answer.m_IsSuccess) return;
     int& count = CurrentCount(answer.m_MagicItem);
-    count = std::min(count + answer.m_AddAmount, answer.m_ServerItemCount);
-    TotalCount(answer.m_MagicItem) += answer.m_AddAmount;
+    count = std::min(SaturatingSum(count, answer.m_AddAmount), answer.m_ServerItemCount);
+    int& total = TotalCount(answer.m_MagicItem);
+    total = SaturatingSum(total, answer.m_AddAmount);
 }
 
 void MagicItemManager::ActivateBoost(EMagicItem kind, Activated then) {

@@ -68,7 +68,7 @@ void CustomerManager::UpdateCustomerCount(int addAmount) {
     // Before a restart, player state may already describe another shop.
     if (GameInstance::m_IsGameRestarting) return;
     CPlayerData::m_CustomerCountOnClose = m_TotalCurrentCustomerCount;
-    CPlayerData::m_TotalCustomerCount += std::max(addAmount, 0);
+    CPlayerData::m_TotalCustomerCount = SaturatingSum(CPlayerData::m_TotalCustomerCount, std::max(addAmount, 0));
 }
 
 void CustomerManager::AddCustomerPrefab() {

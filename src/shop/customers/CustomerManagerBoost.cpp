@@ -33,7 +33,7 @@ void CustomerManager::OnPressMegaBlastButton() {
     SoundManager::PlayAudio("SFX_LevelUp", 1, 1);
     StartRoutine(HideMegablastBtnDelayed());
     BackendLogin::Server_AddMegablastCount();
-    ++CPlayerData::m_MegaBlastCount;
+    CPlayerData::m_MegaBlastCount = SaturatingSum(CPlayerData::m_MegaBlastCount, 1);
     StartBoostCustomerCount(kMegaBlastSeconds);
     PlaceObjectManager::SetDontAllowTap();
 }

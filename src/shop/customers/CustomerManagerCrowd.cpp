@@ -25,8 +25,8 @@ int TypicalCountAfter(int secondsAway, int countOnClose) {
     constexpr float kSecondsPerLeaver = 300;
     constexpr int kVeteranDays = 8;
     const int leavers = RoundToInt(static_cast<float>(secondsAway) / kSecondsPerLeaver) + 1;
-    if (GameInstance::m_PlayerAge < kVeteranDays) return Clamp(countOnClose - leavers / 2, 10, 40);
-    return Clamp(countOnClose - leavers, Random::Range(2, 6), 30);
+    if (GameInstance::m_PlayerAge < kVeteranDays) return Clamp(SaturatingSum(countOnClose, -(leavers / 2)), 10, 40);
+    return Clamp(SaturatingSum(countOnClose, -leavers), Random::Range(2, 6), 30);
 }
 
 // However long the absence, the tap booster keeps this many in the shop.

@@ -54,7 +54,8 @@ ByItemType<int> CountGoodsInVehicles() {
     for (const RestockerObject* vehicle : RestockerObjectManager::GetRestockedRestockerList()) {
         if (vehicle->IsAutoRestockEnabled() || !vehicle->FinishRestocking()) continue;
         for (const ShelfStockItem& line : InventoryBase::GetRestockQueue(vehicle->GetIndex()).itemList) {
-            waiting.at(Ordinal(line.itemType)) += line.count;
+            int& count = waiting.at(Ordinal(line.itemType));
+            count = SaturatingSum(count, line.count);
         }
     }
     return waiting;
