@@ -11,6 +11,7 @@
 
 #include "server/Backend.h"
 #include "server/Routes.h"
+#include "server/Server.h"
 #include "wire/Accounts.h"
 #include "wire/Codec.h"
 
@@ -35,7 +36,8 @@ struct Rig {
     std::filesystem::path folder = MakeFolder();
     // Each request comes a minute after the last, so that waits and cool-downs pass.
     std::atomic<UtcTime> now{std::chrono::sys_days(std::chrono::year(2026) / 1 / 15)};
-    Backend backend{(folder / "backend.db").string(), MG_CONTENT_FOLDER, [this] { return now.load(); }};
+    Backend backend{(folder / "backend.db").string(), ServerOptions{}.databaseConnections, MG_CONTENT_FOLDER,
+                    [this] { return now.load(); }};
     Routes routes{backend, folder / "art"};
     std::string token;
 };
