@@ -18,12 +18,14 @@
 #include "harness/SharedBackend.h"
 #include "online/backend/BackendLogin.h"
 #include "online/backend/CallJournal.h"
+#include "screens/menu/RateScreen.h"
 #include "screens/offers/DailyRewardScreen.h"
 #include "screens/offers/IAPShopUI.h"
 #include "screens/offers/Offer.h"
 #include "screens/quests/QuestUI.h"
 #include "screens/research/ItemUnlockSliderScreen.h"
 #include "screens/stock/RestockScreen.h"
+#include "screens/upgrade/EarlySupportRewardScreen.h"
 #include "screens/upgrade/InstantGemUpgradeScreen.h"
 #include "server/Server.h"
 #include "shop/ShopGameMode.h"
@@ -211,8 +213,13 @@ const std::vector<Kind>& Kinds() {
              },
          .lead = "wait 0.5\ntap RateScreen/Yes",
          .ask = "tap RateScreen/Rate\nwait 1\naway 5",
+         .press = [] { Press<RateScreen>().OnPressRate(); },
          .live = [] { return int{CPlayerData::m_HasRatedGame}; },
-         .gems = [] { return Reward("rating", "gems"); }},
+         .gems = [] { return Reward("rating", "gems"); },
+         .killable = true,
+         // Asked as the report of the time away is put aside.
+         .killScript =
+             "away 61\nwait 1\ntap ClaimButton\nwait 0.5\ntap RateScreen/Yes\ntap RateScreen/Rate\nwait 1\naway 5"},
         {.name = "EarlySupporter",
          .call = "ClaimEarlySupporterReward",
          .operate = {"first-login", "2023-11-13T23:59:00Z"},
@@ -226,6 +233,7 @@ const std::vector<Kind>& Kinds() {
              },
          .lead = "away 61\nwait 1\ntap ClaimButton\nwait 0.5",
          .ask = "tap EarlySupportRewardScreen/Claim",
+         .press = [] { Press<EarlySupportRewardScreen>().OnPressClaimEarlySupporterReward(); },
          .live = [] { return static_cast<int>(std::ranges::count(CPlayerData::m_ChampionCardCollectedList, -1)); },
          .saved =
              [](const json& state) {
