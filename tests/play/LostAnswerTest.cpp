@@ -18,12 +18,14 @@
 #include "harness/SharedBackend.h"
 #include "online/backend/BackendLogin.h"
 #include "online/backend/CallJournal.h"
+#include "screens/menu/RateScreen.h"
 #include "screens/offers/DailyRewardScreen.h"
 #include "screens/offers/IAPShopUI.h"
 #include "screens/offers/Offer.h"
 #include "screens/quests/QuestUI.h"
 #include "screens/research/ItemUnlockSliderScreen.h"
 #include "screens/stock/RestockScreen.h"
+#include "screens/upgrade/EarlySupportRewardScreen.h"
 #include "screens/upgrade/InstantGemUpgradeScreen.h"
 #include "server/Server.h"
 #include "shop/ShopGameMode.h"
@@ -68,6 +70,10 @@ struct Kind {
     // What it does to the balance, worked out before it is asked for.
     std::function<int()> gems;
     bool killable = false;
+    // For a kill, where the game launched afresh gets there otherwise: a cell of the floor that the player taps first,
+    // and the taps that follow in place of `lead` and `ask`.
+    std::optional<Cell> killTap;
+    std::string killScript;
     // Not for a finish: a relaunch after saves that failed finds no job running, and so nothing to finish.
     bool outlivesLostSaves = true;
 };
@@ -157,7 +163,8 @@ const std::vector<Kind>& Kinds() {
          .call = "FinishWatchGemAd",
          .lead = "until GemBoost 400",
          .ask = "tap GemBoost\nwait 1",
-         .gems = [] { return Reward("gemGift", "gems"); }},
+         .gems = [] { return Reward("gemGift", "gems"); },
+         .killable = true},
         {.name = "UpgradeFinish",
          .call = "ValidateGemPurchase",
          .open =
@@ -171,6 +178,9 @@ const std::vector<Kind>& Kinds() {
          .live = [] { return Shelf().m_Level; },
          .saved = [](const json& state) { return state["m_ShelfInventoryDataList"][kShelf]["level"].get<int>(); },
          .gems = [] { return -Shelf().GetInstantCompleteGemCost(); },
+         .killable = true,
+         .killTap = Cell{31, 2},
+         .killScript = "wait 0.4\ntap FinishButton\ntap InstantGemUpgradeScreen/Confirm",
          .outlivesLostSaves = false},
         {.name = "Builder",
          .call = "ValidateGemPurchase",
@@ -203,8 +213,13 @@ const std::vector<Kind>& Kinds() {
              },
          .lead = "wait 0.5\ntap RateScreen/Yes",
          .ask = "tap RateScreen/Rate\nwait 1\naway 5",
+         .press = [] { Press<RateScreen>().OnPressRate(); },
          .live = [] { return int{CPlayerData::m_HasRatedGame}; },
-         .gems = [] { return Reward("rating", "gems"); }},
+         .gems = [] { return Reward("rating", "gems"); },
+         .killable = true,
+         // Asked as the report of the time away is put aside.
+         .killScript =
+             "away 61\nwait 1\ntap ClaimButton\nwait 0.5\ntap RateScreen/Yes\ntap RateScreen/Rate\nwait 1\naway 5"},
         {.name = "EarlySupporter",
          .call = "ClaimEarlySupporterReward",
          .operate = {"first-login", "2023-11-13T23:59:00Z"},
@@ -218,13 +233,15 @@ const std::vector<Kind>& Kinds() {
              },
          .lead = "away 61\nwait 1\ntap ClaimButton\nwait 0.5",
          .ask = "tap EarlySupportRewardScreen/Claim",
+         .press = [] { Press<EarlySupportRewardScreen>().OnPressClaimEarlySupporterReward(); },
          .live = [] { return static_cast<int>(std::ranges::count(CPlayerData::m_ChampionCardCollectedList, -1)); },
          .saved =
              [](const json& state) {
                  const auto cards = state["m_ChampionCardCollectedList"].get<std::vector<int>>();
                  return static_cast<int>(std::ranges::count(cards, -1));
              },
-         .gems = [] { return Reward("earlySupporter", "gems"); }},
+         .gems = [] { return Reward("earlySupporter", "gems"); },
+         .killable = true},
         {.name = "SeasonReward",
          .call = "ValidateMonthlyReward",
          .prepare = [] { CPlayerData::m_GlobalPointCached = 500; },
@@ -240,7 +257,8 @@ const std::vector<Kind>& Kinds() {
                  return nlohmann::json::parse(
                             std::ifstream(Paths::Content() / "rewards.json"))["season"]["places"][0]["gems"]
                      .get<int>();
-             }},
+             },
+         .killable = true},
         {.name = "DeliveryFinish",
          .call = "ValidateGemPurchase",
          .prepare =
@@ -329,16 +347,28 @@ protected:
         const Kind& kind = TheKind();
         Play("away 1\nwait 1");
         const json before = Play("state");
+        // Worked out while the game that reaches it is still running.
+        const int gems = kGems + kind.gems();
+        const std::string steps =
+            kind.killScript.empty() ? fmt::format("{}\n{}", kind.lead, kind.ask) : kind.killScript;
+        const std::string first =
+            kind.killTap ? fmt::format("tap {} {}\n", PointOf(*kind.killTap).x, PointOf(*kind.killTap).y) : "";
         m_Driver.reset();
+        // No answer reaches the game that is ended, however often a screen asks again.
         Backend().SetRequestHook([this](std::string_view call) {
             if (call != TheKind().call) return server::Fault::None;
-            return ++m_Asked == 1 ? server::Fault::DropAfterCommit : server::Fault::None;
+            ++m_Asked;
+            return server::Fault::DropAfterCommit;
         });
-        const LaunchResult killed = Relaunch(fmt::format("{}{}\n{}\nkill", kEnterShop, kind.lead, kind.ask));
-        ASSERT_EQ(m_Asked, 1) << killed.log;
+        const LaunchResult killed = Relaunch(fmt::format("{}{}{}\nkill", kEnterShop, first, steps));
+        const int asked = m_Asked;
+        ASSERT_GE(asked, 1) << killed.log;
+        Backend().SetRequestHook([this](std::string_view call) {
+            if (call == TheKind().call) ++m_Asked;
+            return server::Fault::None;
+        });
         ASSERT_TRUE(std::filesystem::exists(m_Folder / CallJournal::m_FileName));
 
-        const int gems = kGems + kind.gems();
         for (int launch = 0; launch < 2; ++launch) {
             const LaunchResult run = Relaunch("ready\nwait 10\naway 1\nwait 1\nstate");
             ASSERT_EQ(run.status, 0) << run.log;
@@ -348,7 +378,7 @@ protected:
             if (kind.saved) {
                 EXPECT_EQ(kind.saved(state), kind.saved(before) + 1);
             }
-            EXPECT_EQ(m_Asked, 2);
+            EXPECT_EQ(m_Asked, asked + 1);
             EXPECT_FALSE(std::filesystem::exists(m_Folder / CallJournal::m_FileName));
         }
     }

@@ -17,6 +17,7 @@ public:
     // Only while the game is online.
     void OpenScreen();
     void CloseScreen();
+    void OnPressRate();
 
     static constexpr std::string_view kPaidReward = "RatingReward";
     static void ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
@@ -32,7 +33,6 @@ private:
     void GoToYesGroup();
     void GoToNoGroup();
     void ShowStep(const Node* step);
-    void OnPressRate();
     void OnPressFeedback();
     void ServerRateGameCallback(const CBackendEvent_ServerRateGameCallback& answer);
     void GiveReward();

@@ -13,6 +13,7 @@ struct CBackendEvent_ValidateGemPurchaseCallback;
 class EarlySupportRewardScreen : public Component {
 public:
     void CheckOpenEarlySupportScreen();
+    void OnPressClaimEarlySupporterReward();
 
     static constexpr std::string_view kPaidReward = "EarlySupporterReward";
     static void ApplyPaidReward(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
@@ -21,7 +22,6 @@ private:
     void Build() override;
     void ShowEarlySupportRewardScreen();
     void CloseEarlySupportRewardScreen();
-    void OnPressClaimEarlySupporterReward();
     void OnClaimEarlySupporterRewardValidated(const CBackendEvent_ValidateGemPurchaseCallback& answer);
 
     Node* m_ScreenGroup = nullptr;
