@@ -15,15 +15,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/UIButton.h"
 #include "harness/SharedBackend.h"
 #include "online/backend/BackendLogin.h"
 #include "online/backend/CallJournal.h"
+#include "screens/boosts/WatchAdScreen.h"
 #include "screens/menu/RateScreen.h"
 #include "screens/offers/DailyRewardScreen.h"
 #include "screens/offers/IAPShopUI.h"
 #include "screens/offers/Offer.h"
 #include "screens/quests/QuestUI.h"
 #include "screens/research/ItemUnlockSliderScreen.h"
+#include "screens/season/MonthlyLeaderboardRewardScreen.h"
 #include "screens/stock/RestockScreen.h"
 #include "screens/upgrade/EarlySupportRewardScreen.h"
 #include "screens/upgrade/InstantGemUpgradeScreen.h"
@@ -60,8 +63,7 @@ struct Kind {
     bool nextMonth = false;
     std::string lead;
     std::string ask;
-    // The same as `ask`, pressed without a frame passing, so that nothing has been answered when it returns. None
-    // where the request follows the press only later.
+    // The same as `ask`, pressed without a frame passing, so that nothing has been answered when it returns.
     std::function<void()> press;
     // A count that the effect raises by one: in the running game (none where the gems are the effect), and in the
     // saved state as the drive program prints it (none where the save does not hold the effect).
@@ -69,13 +71,11 @@ struct Kind {
     std::function<int(const json& state)> saved;
     // What it does to the balance, worked out before it is asked for.
     std::function<int()> gems;
-    bool killable = false;
-    // For a kill, where the game launched afresh gets there otherwise: a cell of the floor that the player taps first,
-    // and the taps that follow in place of `lead` and `ask`.
+    // For a kill, how the game launched afresh gets to where `open` brings this one: a cell of the floor that the
+    // player taps first, and the taps that follow. The object in hand is then dragged to `place`, and `lead` and `ask`
+    // follow.
     std::optional<Cell> killTap;
-    std::string killScript;
-    // Not for a finish: a relaunch after saves that failed finds no job running, and so nothing to finish.
-    bool outlivesLostSaves = true;
+    std::string killOpen;
 };
 
 int OfferPrice(EShopItem item) {
@@ -97,6 +97,12 @@ Screen& Press() {
     return *Scene::FindFirst<Screen>();
 }
 
+// A button of the screen, pressed without a frame passing.
+template <class Screen>
+void Click(std::string_view button) {
+    Press<Screen>().GetNode().FindDescendant(button)->template Get<UIButton>()->m_OnClick();
+}
+
 int Reward(const std::string& name, const std::string& field) {
     return nlohmann::json::parse(std::ifstream(Paths::Content() / "rewards.json"))[name][field];
 }
@@ -105,6 +111,21 @@ constexpr int kShelf = 3;
 constexpr Cell kFreeFloor{32, 4};
 constexpr EItemType kPack = EItemType::BasicCardPack;
 PlacedObjectDisplay& Shelf() { return *PlaceObjectManager::GetPlacedObject(kShelf); }
+// Built by the player, at a price in coins and with a build time, once the main counter has reached level 2.
+constexpr EPlacedObjectIndex kBuilt = EPlacedObjectIndex::SmallRack;
+
+// The levels of all placed objects together, which a finished build raises by one.
+int LiveLevels() {
+    int levels = 0;
+    for (const PlacedObjectDisplay* object : PlaceObjectManager::GetPlacedObjectList())
+        levels += object ? object->m_Level : 0;
+    return levels;
+}
+int SavedLevels(const json& state) {
+    int levels = 0;
+    for (const json& object : state["m_ShelfInventoryDataList"]) levels += object["level"].get<int>();
+    return levels;
+}
 RestockerObject& Bike() { return *RestockerObjectManager::GetRestocker(0); }
 
 // Counts the coins that come in the amount of the cheapest coin tile; the shop's takings never come in that amount.
@@ -131,16 +152,14 @@ const std::vector<Kind>& Kinds() {
          .ask = "tap Offer_Gold1/Buy",
          .press = [] { Press<IAPShopUI>("Offer_Gold1").OnPressButton(); },
          .live = [] { return CoinWatch::TilesPaidOut(); },
-         .gems = [] { return -OfferPrice(EShopItem::Gold1); },
-         .killable = true},
+         .gems = [] { return -OfferPrice(EShopItem::Gold1); }},
         {.name = "PackTile",
          .call = "ValidateShopPackPurchase",
          .lead = "tap OffersTab\nwait 1",
          .ask = "tap Offer_FoilBasicPack/Buy",
          .press = [] { Press<IAPShopUI>("Offer_FoilBasicPack").OnPressButton(); },
          .live = [] { return int{OpenPackCardScreen::Instance()->IsScreenOpen()}; },
-         .gems = [] { return -OfferPrice(EShopItem::FoilBasicPack); },
-         .killable = true},
+         .gems = [] { return -OfferPrice(EShopItem::FoilBasicPack); }},
         {.name = "Quest",
          .call = "ValidateQuestCompleted2",
          .prepare = [] { CPlayerData::m_TotalCustomerCount = 100; },
@@ -149,22 +168,20 @@ const std::vector<Kind>& Kinds() {
          .press = [] { Press<QuestUI>("Row_CustomerVisit").OnPressClaim(); },
          .live = [] { return CPlayerData::m_QuestLevelList[kVisitQuest]; },
          .saved = [](const json& state) { return state["m_QuestLevelList"][kVisitQuest].get<int>(); },
-         .gems = [] { return GameContent::Get().stock.m_QuestDataList[kVisitQuest].gemRewardAmount[0]; },
-         .killable = true},
+         .gems = [] { return GameContent::Get().stock.m_QuestDataList[kVisitQuest].gemRewardAmount[0]; }},
         {.name = "DailyReward",
          .call = "ClaimDailyReward",
          .lead = "tap DailyRewardButton\nwait 0.3",
          .ask = "tap ClaimDaily",
          .press = [] { Press<DailyRewardScreen>().OnPressClaimReward(); },
          .live = [] { return int{!BackendLogin::m_CanClaimDailyReward}; },
-         .gems = [] { return Reward("daily", "gemsWithAd"); },
-         .killable = true},
+         .gems = [] { return Reward("daily", "gemsWithAd"); }},
         {.name = "GemAd",
          .call = "FinishWatchGemAd",
          .lead = "until GemBoost 400",
          .ask = "tap GemBoost\nwait 1",
-         .gems = [] { return Reward("gemGift", "gems"); },
-         .killable = true},
+         .press = [] { Press<WatchAdScreen>().OpenGemBoostScreen(); },
+         .gems = [] { return Reward("gemGift", "gems"); }},
         {.name = "UpgradeFinish",
          .call = "ValidateGemPurchase",
          .open =
@@ -178,10 +195,30 @@ const std::vector<Kind>& Kinds() {
          .live = [] { return Shelf().m_Level; },
          .saved = [](const json& state) { return state["m_ShelfInventoryDataList"][kShelf]["level"].get<int>(); },
          .gems = [] { return -Shelf().GetInstantCompleteGemCost(); },
-         .killable = true,
-         .killTap = Cell{31, 2},
-         .killScript = "wait 0.4\ntap FinishButton\ntap InstantGemUpgradeScreen/Confirm",
-         .outlivesLostSaves = false},
+         .killTap = Cell{31, 2}},
+        {.name = "BuildFinish",
+         .call = "ValidateGemPurchase",
+         // With the room of that level open already, nothing asks the player to choose it.
+         .prepare =
+             [] {
+                 InventoryBase::UpgradeShelfLevel(1, 0, EPlacedObjectIndex::MainCounter);
+                 CPlayerData::m_IsRoomUnlocked.at(1) = true;
+                 CPlayerData::m_CoinValue = BigNumberValue::FromFloat(1e6f);
+                 CPlayerData::m_FamePoint = 10'000;
+             },
+         .open = [] { PlaceObjectManager::Instance()->StartPlacingNewBuilding(kBuilt); },
+         .place = kFreeFloor,
+         .lead = "wait 0.5\ntap PlacementConfirm\nwait 0.4\ntap FinishButton",
+         .ask = "tap InstantGemUpgradeScreen/Confirm",
+         .press = [] { Press<InstantGemUpgradeScreen>().OnPressConfirmUpgrade(); },
+         .live = [] { return LiveLevels(); },
+         .saved = SavedLevels,
+         // Also before the build has begun.
+         .gems =
+             [] {
+                 return -InventoryBase::GetGemCostBasedOnTime(InventoryBase::GetShelfData(kBuilt)->GetUpgradeTime(0));
+             },
+         .killOpen = "tap BuildButton\ntap Row_SmallRack\nwait 0.5"},
         {.name = "Builder",
          .call = "ValidateGemPurchase",
          .open = [] { PlaceObjectManager::Instance()->StartPlacingNewBuilding(EPlacedObjectIndex::Builder); },
@@ -191,7 +228,8 @@ const std::vector<Kind>& Kinds() {
          .press = [] { PlaceObjectManager::Instance()->OnPressConfirmCreateBuilding(); },
          .live = [] { return InventoryBase::GetTotalBuilderCount(); },
          .saved = [](const json& state) { return static_cast<int>(state["m_PlacedObjectDataList"].size()); },
-         .gems = [] { return -InventoryBase::GetBuilderGemCost(); }},
+         .gems = [] { return -InventoryBase::GetBuilderGemCost(); },
+         .killOpen = "tap BuilderPlusButton\nwait 1\ntap Row_Builder\nwait 0.5"},
         {.name = "GemDecoration",
          .call = "ValidateGemPurchase",
          .open = [] { PlaceObjectManager::Instance()->StartPlacingNewBuilding(EPlacedObjectIndex::Bonsai); },
@@ -201,7 +239,10 @@ const std::vector<Kind>& Kinds() {
          .press = [] { PlaceObjectManager::Instance()->OnPressConfirmCreateBuilding(); },
          .live = [] { return static_cast<int>(CPlayerData::m_PlacedObjectDataList.size()); },
          .saved = [](const json& state) { return static_cast<int>(state["m_PlacedObjectDataList"].size()); },
-         .gems = [] { return -InventoryBase::GetShelfData(EPlacedObjectIndex::Bonsai)->GetUpgradeGemCost(0); }},
+         .gems = [] { return -InventoryBase::GetShelfData(EPlacedObjectIndex::Bonsai)->GetUpgradeGemCost(0); },
+         // Far down the list of decorations.
+         .killOpen = "tap BuildButton\ntap BuildObjectSliderScreen/Tab2\nwait 0.5\ndrag 270 800 270 150 0.3\n"
+                     "drag 270 800 270 150 0.3\ndrag 270 800 270 150 0.3\nwait 1\ntap Row_Bonsai\nwait 0.5"},
         {.name = "Rating",
          .call = "RateGame",
          .open =
@@ -216,10 +257,8 @@ const std::vector<Kind>& Kinds() {
          .press = [] { Press<RateScreen>().OnPressRate(); },
          .live = [] { return int{CPlayerData::m_HasRatedGame}; },
          .gems = [] { return Reward("rating", "gems"); },
-         .killable = true,
          // Asked as the report of the time away is put aside.
-         .killScript =
-             "away 61\nwait 1\ntap ClaimButton\nwait 0.5\ntap RateScreen/Yes\ntap RateScreen/Rate\nwait 1\naway 5"},
+         .killOpen = "away 61\nwait 1\ntap ClaimButton"},
         {.name = "EarlySupporter",
          .call = "ClaimEarlySupporterReward",
          .operate = {"first-login", "2023-11-13T23:59:00Z"},
@@ -240,14 +279,14 @@ const std::vector<Kind>& Kinds() {
                  const auto cards = state["m_ChampionCardCollectedList"].get<std::vector<int>>();
                  return static_cast<int>(std::ranges::count(cards, -1));
              },
-         .gems = [] { return Reward("earlySupporter", "gems"); },
-         .killable = true},
+         .gems = [] { return Reward("earlySupporter", "gems"); }},
         {.name = "SeasonReward",
          .call = "ValidateMonthlyReward",
          .prepare = [] { CPlayerData::m_GlobalPointCached = 500; },
          .nextMonth = true,
          .lead = "wait 1",
          .ask = "tap MonthlyLeaderboardRewardScreen/Collect\nwait 1",
+         .press = [] { Click<MonthlyLeaderboardRewardScreen>("Collect"); },
          // A ranked place brings its champion card.
          .live = [] { return static_cast<int>(CPlayerData::m_ChampionCardCollectedList.size()); },
          .saved = [](const json& state) { return static_cast<int>(state["m_ChampionCardCollectedList"].size()); },
@@ -257,8 +296,7 @@ const std::vector<Kind>& Kinds() {
                  return nlohmann::json::parse(
                             std::ifstream(Paths::Content() / "rewards.json"))["season"]["places"][0]["gems"]
                      .get<int>();
-             },
-         .killable = true},
+             }},
         {.name = "DeliveryFinish",
          .call = "ValidateGemPurchase",
          .prepare =
@@ -271,11 +309,13 @@ const std::vector<Kind>& Kinds() {
          .ask = "tap GemFinish",
          .press = [] { Press<RestockScreen>().OnPressUseGemInstantFinish(); },
          .live = [] { return int{!Bike().m_IsRestocking}; },
+         .saved = [](const json& state) { return int{state["m_RestockQueueList"][0]["finishRestocking"].get<bool>()}; },
          .gems =
              [] {
                  return -InventoryBase::GetGemCostBasedOnTime(Bike().GetRestockingTime() -
                                                               Bike().GetRestockingTimePassed());
-             }},
+             },
+         .killOpen = "tap Vehicle_0\nwait 0.3\ntap RestockButton"},
         {.name = "ResearchFinish",
          .call = "ValidateGemPurchase",
          .prepare =
@@ -291,8 +331,13 @@ const std::vector<Kind>& Kinds() {
          .press = [] { Press<ItemUnlockSliderScreen>().OnPressUseGemInstantFinish(); },
          .live = [] { return InventoryBase::GetItemLevel(kPack); },
          .saved = [](const json& state) { return state["m_UpgradeItemLevelList"][Ordinal(kPack)].get<int>(); },
-         .gems = [] { return -Press<ItemUnlockSliderScreen>().GetInstantCompleteGemCost(); },
-         .outlivesLostSaves = false},
+         // Also before the research has begun.
+         .gems =
+             [] {
+                 const int passed = CPlayerData::m_IsUpgradingItem ? CPlayerData::m_UpgradeItemTimePassed : 0;
+                 const int time = InventoryBase::GetItemData(kPack).GetUpgradeTime(InventoryBase::GetItemLevel(kPack));
+                 return -InventoryBase::GetGemCostBasedOnTime(time - passed);
+             }},
     };
     return kinds;
 }
@@ -319,7 +364,10 @@ protected:
             RebuildShop(*m_Driver);
         }
         TheKind().open();
-        if (TheKind().place) DragPreviewTo(*TheKind().place);
+        if (TheKind().place) {
+            m_PreviewStart = Manager().GetPreview().GetCurrentCoordinate();
+            DragPreviewTo(*TheKind().place);
+        }
     }
 
     static const Kind& TheKind() { return Kinds().at(std::get<0>(GetParam())); }
@@ -349,10 +397,14 @@ protected:
         const json before = Play("state");
         // Worked out while the game that reaches it is still running.
         const int gems = kGems + kind.gems();
-        const std::string steps =
-            kind.killScript.empty() ? fmt::format("{}\n{}", kind.lead, kind.ask) : kind.killScript;
-        const std::string first =
-            kind.killTap ? fmt::format("tap {} {}\n", PointOf(*kind.killTap).x, PointOf(*kind.killTap).y) : "";
+        std::string steps;
+        if (kind.killTap) steps += fmt::format("tap {} {}\n", PointOf(*kind.killTap).x, PointOf(*kind.killTap).y);
+        if (!kind.killOpen.empty()) steps += kind.killOpen + "\n";
+        if (kind.place) {
+            const Vec2 from = PointOf(m_PreviewStart), to = PointOf(*kind.place);
+            steps += fmt::format("drag {} {} {} {} 0.4\n", from.x, from.y, to.x, to.y);
+        }
+        steps += fmt::format("{}\n{}", kind.lead, kind.ask);
         m_Driver.reset();
         // No answer reaches the game that is ended, however often a screen asks again.
         Backend().SetRequestHook([this](std::string_view call) {
@@ -360,7 +412,7 @@ protected:
             ++m_Asked;
             return server::Fault::DropAfterCommit;
         });
-        const LaunchResult killed = Relaunch(fmt::format("{}{}{}\nkill", kEnterShop, first, steps));
+        const LaunchResult killed = Relaunch(fmt::format("{}{}\nkill", kEnterShop, steps));
         const int asked = m_Asked;
         ASSERT_GE(asked, 1) << killed.log;
         Backend().SetRequestHook([this](std::string_view call) {
@@ -421,6 +473,8 @@ protected:
 
     SharedBackend m_Backend;
     std::atomic<int> m_Asked = 0;
+    // Where the object in hand first stood.
+    Cell m_PreviewStart;
 };
 
 TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
@@ -476,16 +530,13 @@ std::string NameOf(const testing::TestParamInfo<LostAnswerTest::ParamType>& info
     return Kinds().at(std::get<0>(info.param)).name + kLosses[static_cast<int>(std::get<1>(info.param))];
 }
 
-// A scene restart needs a press that asks at once, a kill a lead that a script can follow from the start, and failing
-// saves an effect that the save holds.
+// Every kind with every loss; failing saves only where the save holds the effect.
 std::vector<LostAnswerTest::ParamType> Cases() {
     std::vector<LostAnswerTest::ParamType> cases;
     for (int kind = 0; kind < std::ssize(Kinds()); ++kind) {
         for (const Loss loss : {Loss::DroppedAfterCommit, Loss::UnavailableAfterCommit, Loss::SceneRestart,
                                 Loss::Killed, Loss::SavesFail}) {
-            if (loss == Loss::SceneRestart && !Kinds()[kind].press) continue;
-            if (loss == Loss::Killed && !Kinds()[kind].killable) continue;
-            if (loss == Loss::SavesFail && (!Kinds()[kind].saved || !Kinds()[kind].outlivesLostSaves)) continue;
+            if (loss == Loss::SavesFail && !Kinds()[kind].saved) continue;
             cases.emplace_back(kind, loss);
         }
     }

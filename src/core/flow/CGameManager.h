@@ -27,6 +27,9 @@ public:
     // The save step. Refused in the first moments, before the cloud comparison has finished and, unless
     // `ignoreCloudSave` asks for the local file only, within 5 s of the last save.
     void SaveGameData(bool ignoreCloudSave);
+    // Writes the local file now, for a state that must outlive the game ending before the next save point, and leaves
+    // the pace of the save points as it is. False when it was refused or failed.
+    static bool SaveLocalFileNow();
     // The save on a scene change: at most one in 300 s, unless forced.
     void SaveGame(bool forceSave);
     static void LoadGameFromCloud();

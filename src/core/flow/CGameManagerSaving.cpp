@@ -61,14 +61,18 @@ bool CGameManager::MaySave() {
     return GameInstance::m_CanStartLoadingScreen && GameInstance::m_FinishedSavefileLoading;
 }
 
-void CGameManager::SaveGameData(bool ignoreCloudSave) {
-    if (m_HasSavedGame && !ignoreCloudSave) return;
-    if (!CanChangeScene() || !MaySave()) return;
-
+bool CGameManager::SaveLocalFileNow() {
+    if (!CanChangeScene() || !MaySave()) return false;
     CPlayerData::m_LastLocalExitTime = Time::UtcNow();
     CPlayerData::m_LastLoginBackendID = LoginId();
-    if (!CGameData::instance.SaveGameData(false)) return;
+    if (!CGameData::instance.SaveGameData(false)) return false;
     Preferences::SetString(kTotalTimePassedKey, fmt::to_string(m_TotalTimePassed));
+    return true;
+}
+
+void CGameManager::SaveGameData(bool ignoreCloudSave) {
+    if (m_HasSavedGame && !ignoreCloudSave) return;
+    if (!SaveLocalFileNow()) return;
 
     if (!ignoreCloudSave) {
         Port<CloudSave>::Get().SaveOtherGameData();

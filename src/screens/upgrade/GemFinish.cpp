@@ -2,6 +2,7 @@
 
 #include "core/events/CEventManager.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/flow/CGameManager.h"
 #include "core/player/CPlayerData.h"
 #include "online/backend/BackendLogin.h"
 
@@ -22,6 +23,9 @@ void SpendGems(const Component& owner, int gems, PaidEffect effect, std::functio
         Log::Message("Finished for {} gems", answer.m_Cost);
         onPaid();
     };
+    // The job may have begun since the last save. Should the game end once the server has taken the gems and before
+    // the next save, the relaunch must still find the job, or it has nothing to finish.
+    if (!CGameManager::SaveLocalFileNow()) Log::Warning("The job to finish for {} gems could not be saved first", gems);
     BackendLogin::Server_ValidateGemPurchase(gems, std::move(effect), {&owner, std::move(onAnswer)});
 }
 
