@@ -114,12 +114,10 @@ std::vector<Failure> EveryFailure() {
     std::vector<Failure> failures;
     for (const char* call : {"LoginWithCustomId", "GetGameStartTimestamp", "ListFiles", "DownloadFile",
                              "GetReadOnlyData", "GetServerTimeNow", "GetGameVersion", "GetPlayerLeaderboardStat"}) {
-        for (const Fault fault : {Fault::Error, Fault::Drop, Fault::Garbage}) {
+        for (const Fault fault : {Fault::Error, Fault::Timeout, Fault::Drop, Fault::Garbage}) {
             for (const int times : {1, 3, 20}) failures.push_back({call, fault, times});
         }
     }
-    // A real time-out costs the client's whole patience, so one case stands for the rest.
-    failures.push_back({"GetGameVersion", Fault::Timeout, 1});
     return failures;
 }
 
