@@ -14,6 +14,7 @@ enum class Fault {
     Timeout,  // HTTP 102 alone, and then no answer for as long as the client cares to wait
     Drop,     // the connection closes without an answer: a time-out that takes no time
     Garbage,  // HTTP 200 with bytes that are neither JSON, a save nor a picture
+    Refused,  // HTTP 404 with an error record: the server has nothing at that address
     NoValue,  // HTTP 200 with a function result that holds no value
     ErrorAfterCommit,
     TimeoutAfterCommit,

@@ -133,7 +133,7 @@ struct LoadingCallTest : CloudSaveTest, testing::WithParamInterface<const char*>
 TEST_P(LoadingCallTest, FailingNeverCostsTheCloudCopy) {
     Copy(SaveOf(m_Install), m_Scratch / "stale");
     Earn(m_Install, 99, kPlayAndUpload);
-    for (const Fault fault : {Fault::Error, Fault::Drop, Fault::Garbage}) {
+    for (const Fault fault : {Fault::Error, Fault::Timeout, Fault::Drop, Fault::Garbage}) {
         // Bytes that never read as a save are an unreadable copy, which the local save replaces.
         if (GetParam() == std::string_view("DownloadFile") && fault == Fault::Garbage) continue;
         Copy(m_Scratch / "stale", SaveOf(m_Install));
