@@ -11,9 +11,10 @@ namespace mg::server {
 enum class Fault {
     None,
     Error,    // HTTP 503 with an error record
-    Timeout,  // no answer, for as long as the client cares to wait
+    Timeout,  // HTTP 102 alone, and then no answer for as long as the client cares to wait
     Drop,     // the connection closes without an answer: a time-out that takes no time
     Garbage,  // HTTP 200 with bytes that are neither JSON, a save nor a picture
+    Refused,  // HTTP 404 with an error record: the server has nothing at that address
     NoValue,  // HTTP 200 with a function result that holds no value
     ErrorAfterCommit,
     TimeoutAfterCommit,

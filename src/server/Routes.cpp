@@ -27,6 +27,7 @@ HttpAnswer FaultyAnswer(Fault fault) {
         case Fault::Drop: return {.delivery = Delivery::BrokenOff};
         case Fault::Garbage: return {.body = "\xFF\xFE<html>{\"value\": [garbage"};
         case Fault::NoValue: return {.body = wire::Encode(wire::FunctionResult{})};
+        case Fault::Refused: return ErrorAnswer(ErrorCode::NotFound, "There is nothing at that address");
         default: return Unavailable();
     }
 }

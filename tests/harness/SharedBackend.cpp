@@ -27,6 +27,15 @@ void SharedBackend::Fail(std::string call, server::Fault fault, int times) {
     });
 }
 
+void SharedBackend::FailInTurn(std::string call, std::vector<server::Fault> faults) {
+    m_Requests = std::make_shared<std::atomic<int>>(0);
+    m_Server.SetRequestHook([call, faults, requests = m_Requests](std::string_view name) {
+        if (name != call) return server::Fault::None;
+        const auto turn = static_cast<std::size_t>((*requests)++);
+        return turn < faults.size() ? faults[turn] : server::Fault::None;
+    });
+}
+
 void SharedBackend::Tamper(const std::string& statement, const std::vector<std::string>& parameters) {
     server::Sql sql(server::Dialect::Sqlite, m_Folder / "backend.db");
     sql.Run("PRAGMA ignore_check_constraints = ON");

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "harness/PlayTest.h"
 #include "server/Server.h"
@@ -25,6 +26,8 @@ public:
     // The next `times` requests of the call fail with the fault, and the later ones are answered. Until it is called
     // again, or Break is.
     void Fail(std::string call, server::Fault fault, int times);
+    // The next requests of the call meet these faults in turn (None answers), and the later ones are answered.
+    void FailInTurn(std::string call, std::vector<server::Fault> faults);
     // The requests of the call given to Fail that have arrived since.
     int Requests() const { return *m_Requests; }
 

@@ -101,6 +101,26 @@ TEST_F(CloudSaveTest, ASupportCommandLandsOnceInTheCopyThatWins) {
     EXPECT_THAT(m_Backend->Operate({"show", m_Id}), testing::Not(testing::HasSubstr("AddFame")));
 }
 
+// The same grant, sent again after each run: one killed after the save that holds it while the server has not yet
+// cleared it, one killed before that save, one whose clearing went through but whose answer was lost, and a plain one.
+TEST_F(CloudSaveTest, ASupportCommandIsCarriedOutOnceHoweverItsRunEnds) {
+    struct Run {
+        const char* script;
+        Fault clearing;
+        int fame;
+    };
+    for (const Run& run :
+         {Run{"ready\nwait 3\nkill", Fault::Timeout, 1000}, Run{"wait 0.1\nkill", Fault::Timeout, 2000},
+          Run{"ready\nwait 3\nkill", Fault::DropAfterCommit, 3000}, Run{"ready\nwait 3", Fault::None, 4000}}) {
+        m_Backend->Operate({"command", m_Id, "AddFame_1000"});
+        m_Backend.Break("SetCustomCall", run.clearing);
+        m_Install.Launch(run.script);
+        m_Backend.Break({}, Fault::None);
+        EXPECT_EQ(m_Install.Visit()["m_FamePoint"], run.fame) << run.script;
+        EXPECT_THAT(m_Backend->Operate({"show", m_Id}), testing::Not(testing::HasSubstr("AddFame"))) << run.script;
+    }
+}
+
 TEST_F(CloudSaveTest, AnotherAccountsSaveGivesWayToTheOwnCloudCopyOrToANewGame) {
     Earn(m_Install, 40, kPlayAndUpload);
     const Install other(m_Backend);
@@ -133,7 +153,7 @@ struct LoadingCallTest : CloudSaveTest, testing::WithParamInterface<const char*>
 TEST_P(LoadingCallTest, FailingNeverCostsTheCloudCopy) {
     Copy(SaveOf(m_Install), m_Scratch / "stale");
     Earn(m_Install, 99, kPlayAndUpload);
-    for (const Fault fault : {Fault::Error, Fault::Drop, Fault::Garbage}) {
+    for (const Fault fault : {Fault::Error, Fault::Timeout, Fault::Drop, Fault::Garbage}) {
         // Bytes that never read as a save are an unreadable copy, which the local save replaces.
         if (GetParam() == std::string_view("DownloadFile") && fault == Fault::Garbage) continue;
         Copy(m_Scratch / "stale", SaveOf(m_Install));

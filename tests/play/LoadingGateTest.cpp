@@ -114,12 +114,10 @@ std::vector<Failure> EveryFailure() {
     std::vector<Failure> failures;
     for (const char* call : {"LoginWithCustomId", "GetGameStartTimestamp", "ListFiles", "DownloadFile",
                              "GetReadOnlyData", "GetServerTimeNow", "GetGameVersion", "GetPlayerLeaderboardStat"}) {
-        for (const Fault fault : {Fault::Error, Fault::Drop, Fault::Garbage}) {
+        for (const Fault fault : {Fault::Error, Fault::Timeout, Fault::Drop, Fault::Garbage}) {
             for (const int times : {1, 3, 20}) failures.push_back({call, fault, times});
         }
     }
-    // A real time-out costs the client's whole patience, so one case stands for the rest.
-    failures.push_back({"GetGameVersion", Fault::Timeout, 1});
     return failures;
 }
 
@@ -171,6 +169,57 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnreadableCopy{"OwnLocalSave", true, ""}, UnreadableCopy{"NoLocalSave", false, ""},
                     UnreadableCopy{"OrderToOverwriteTheLocalSave", true, "ForceOverwriteLocalSave"},
                     UnreadableCopy{"OrderToLoadTheCloudCopy", true, "ForceCloudLoad"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Undownloadable {
+    const char* name;
+    std::vector<Fault> downloads;
+    bool givesWay;
+};
+void PrintTo(const Undownloadable& copy, std::ostream* out) { *out << copy.name; }
+
+struct UndownloadableCloudCopyTest : LoadingGateTest, testing::WithParamInterface<Undownloadable> {};
+
+// The cloud copy is newer than the local save, and its downloads fail in a row before they are answered.
+TEST_P(UndownloadableCloudCopyTest, GivesWayOnlyToAServerThatKeepsAnsweringAboutIt) {
+    const Undownloadable& copy = GetParam();
+    PlayEarlierSession(250);
+    const std::string older = MainSave();
+    m_Backend->Operate({"command", DecodeSave(older)->m_LastLoginBackendID, "AddFame_5"});
+    const auto later = Launch(kEnterShop + "wait 301\nstate", "--server " + m_Backend->Url());
+    ASSERT_EQ(later.status, 0) << later.log;
+    // Played for five minutes, so the save on quitting went to the cloud.
+    ASSERT_EQ(later.answers.at(0)["m_FamePoint"], 255);
+    ASSERT_TRUE(Files::Replace(m_Folder / CSaveLoad::m_FileName, older));
+
+    m_Backend.FailInTurn("DownloadFile", copy.downloads);
+    Boot();
+    PlayOnAndQuit();
+
+    const auto saved = DecodeSave(MainSave());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->m_FamePoint, copy.givesWay ? 250 : 255);
+    EXPECT_TRUE(CloudCopy() == MainSave()) << "the cloud copy is not the last save";
+    const bool hadUnreadableBytes = std::ranges::count(copy.downloads, Fault::Garbage) > 0;
+    EXPECT_EQ(std::filesystem::exists(m_Folder / CSaveLoad::m_DamagedCloudFileName),
+              copy.givesWay && hadUnreadableBytes);
+}
+
+std::vector<Fault> InTurn(std::initializer_list<std::pair<Fault, int>> runs) {
+    std::vector<Fault> faults;
+    for (const auto& [fault, times] : runs) faults.insert(faults.end(), times, fault);
+    return faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UndownloadableCloudCopyTest,
+    testing::Values(Undownloadable{"RefusedFiveTimes", InTurn({{Fault::Refused, 5}}), true},
+                    Undownloadable{"RefusedFourTimes", InTurn({{Fault::Refused, 4}}), false},
+                    Undownloadable{"RefusedOrUnreadable", InTurn({{Fault::Refused, 2}, {Fault::Garbage, 3}}), true},
+                    Undownloadable{"RefusedAroundALostAnswer",
+                                   InTurn({{Fault::Refused, 4}, {Fault::Drop, 1}, {Fault::Refused, 4}}), false},
+                    Undownloadable{"ServerUnavailable", InTurn({{Fault::Error, 8}}), false},
+                    Undownloadable{"NoAnswer", InTurn({{Fault::Timeout, 8}}), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using TimeAwayTest = LoadingGateTest;

@@ -254,6 +254,7 @@ TEST_P(Http, TheHookSpoilsOnlyTheNamedCallAndLeavesItUndone) {
     Socket waiting(server.Port());
     waiting.Send("GET / HTTP/1.1\r\n\r\n");
     waiting.EndSending();
+    EXPECT_EQ(waiting.Receive().status, 102);
     EXPECT_EQ(waiting.Receive().status, 0);
 }
 

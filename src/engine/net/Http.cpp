@@ -5,6 +5,7 @@
 #include <list>
 
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/net/HttpTransfer.h"
 
 namespace mg {
@@ -58,6 +59,7 @@ void Http::Poll() {
     if (IsIdle()) return;
     const auto client = g_Client;
     client->Pump();
+    for (HttpTransfer& transfer : client->transfers) transfer.TimeOutAt(Time::Elapsed());
 
     // Set apart first, because an answer may send the next request.
     std::list<HttpTransfer> finished;
@@ -76,7 +78,8 @@ void Http::Poll() {
 
 void Http::WaitUntilIdle() {
     if (IsIdle()) return;
-    for (g_Client->Pump(); !std::ranges::all_of(g_Client->transfers, &HttpTransfer::IsFinished); g_Client->Pump()) {
+    const auto isSettled = [](const HttpTransfer& transfer) { return transfer.IsFinished() || transfer.IsHeld(); };
+    for (g_Client->Pump(); !std::ranges::all_of(g_Client->transfers, isSettled); g_Client->Pump()) {
         curl_multi_poll(g_Client->pool.get(), nullptr, 0, kLongestWaitMs, nullptr);
     }
 }

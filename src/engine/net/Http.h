@@ -1,6 +1,8 @@
 #pragma once
 
 // HTTP and HTTPS without blocking. Every request gets exactly one answer, on the main thread, from a later Poll.
+// A request's patience is counted on the frame clock, so a time-out comes after that much play, however fast the
+// frames run.
 
 #include <string>
 #include <utility>
@@ -17,6 +19,7 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // Seconds of frame time until a request without its answer fails.
     float timeoutSeconds = 15;
     // A longer answer is a failure.
     std::size_t maxResponseBytes = 16 << 20;
@@ -45,7 +48,8 @@ public:
 
     // Moves the transfers on, and delivers the finished ones in the order they were asked for.
     static void Poll();
-    // Blocks until every transfer has finished, and delivers nothing. Called before each frame, it makes runs repeat.
+    // Blocks until every transfer has finished or has been told by its server, with the interim status 102, that the
+    // answer is still to come; delivers nothing. Called before each frame, it makes runs repeat.
     static void WaitUntilIdle();
     // No request is waiting for its answer.
     static bool IsIdle();

@@ -1,15 +1,23 @@
 #include "engine/net/HttpTransfer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "engine/base/Math.h"
+#include "engine/base/Time.h"
 
 namespace mg {
 
 namespace {
 
 constexpr long kMaxRedirects = 5;
+// The library's own limit, in real time, only ends a transfer whose frame clock stands still, as while the game
+// finishes its requests before it sleeps or quits. Well past the patience, it never races the frame clock in play.
+constexpr float kRealTimeLimitFactor = 4;
+constexpr int kStatusProcessing = 102;
 
 bool IsLoopback(std::string_view url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
@@ -18,7 +26,10 @@ bool IsLoopback(std::string_view url) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(CURLM* pool, HttpRequest request, Http::OnResponse reply)
-    : m_Pool(pool), m_Request(std::move(request)), m_Reply(std::move(reply)) {
+    : m_Pool(pool),
+      m_Request(std::move(request)),
+      m_Reply(std::move(reply)),
+      m_Deadline(Time::Elapsed() + m_Request.timeoutSeconds) {
     SetRoute();
     SetContent();
     if (curl_multi_add_handle(m_Pool, m_Handle.get()) != CURLM_OK) Finish(CURLE_FAILED_INIT);
@@ -33,7 +44,7 @@ void HttpTransfer::SetRoute() {
     Set(CURLOPT_REDIR_PROTOCOLS_STR, m_Request.url.starts_with("https:") ? "https" : "http,https");
     Set(CURLOPT_FOLLOWLOCATION, long{m_Request.method == HttpMethod::Get && m_Request.headers.empty()});
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
-    Set(CURLOPT_TIMEOUT_MS, long{std::max(1, ToInt(m_Request.timeoutSeconds * 1000))});
+    Set(CURLOPT_TIMEOUT_MS, long{std::max(1, ToInt(m_Request.timeoutSeconds * kRealTimeLimitFactor * 1000))});
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_ERRORBUFFER, m_ErrorText.data());
     Set(CURLOPT_FRESH_CONNECT, long{!m_Request.mayArriveTwice});
@@ -56,6 +67,8 @@ void HttpTransfer::SetContent() {
     Set(CURLOPT_HTTPHEADER, m_Headers.get());
     Set(CURLOPT_WRITEFUNCTION, &Receive);
     Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+    Set(CURLOPT_HEADERDATA, this);
 }
 
 void HttpTransfer::AddHeader(const std::string& line) {
@@ -69,8 +82,26 @@ std::size_t HttpTransfer::Receive(char* bytes, std::size_t, std::size_t count, v
     return count;
 }
 
-void HttpTransfer::Finish(CURLcode result) {
+// Sees the status line of every answer, the interim ones included.
+std::size_t HttpTransfer::ReceiveHeader(char* bytes, std::size_t, std::size_t count, void* transfer) {
+    const std::string_view line(bytes, count);
+    if (line.starts_with("HTTP/")) {
+        const std::string_view code = line.substr(std::min(line.find(' '), line.size() - 1) + 1);
+        int status = 0;
+        std::from_chars(code.data(), code.data() + code.size(), status);
+        static_cast<HttpTransfer*>(transfer)->m_IsHeld = status == kStatusProcessing;
+    }
+    return count;
+}
+
+void HttpTransfer::TimeOutAt(double elapsed) {
+    if (m_IsFinished || elapsed < m_Deadline) return;
     m_IsFinished = true;
+    m_Response = {.error = fmt::format("No answer came within {:g} s", m_Request.timeoutSeconds)};
+}
+
+void HttpTransfer::Finish(CURLcode result) {
+    if (std::exchange(m_IsFinished, true)) return;
     if (result != CURLE_OK) {
         const bool isTold = m_ErrorText[0] != '\0';
         m_Response = {.error = result == CURLE_WRITE_ERROR ? "The answer is too long"

@@ -153,6 +153,7 @@ void BackendLogin::StoreLogin(const wire::LoginResult& result) {
     m_LoginFailTryAgainAmount = 0;
     m_IsQuietLogin = false;
     m_LoginRetry.Succeeded();
+    ForgetRefusedDownloads();
     Backend_LoginSuccessAll();
 }
 

@@ -180,7 +180,8 @@ private:
     static void ReadLastSeason(int version);
 
     static void GetActualFile(const std::string& address);
-    static void DownloadFile(const std::string& address, int attempt);
+    static void DownloadFile(const std::string& address);
+    static void ForgetRefusedDownloads();
     static void SettleWithoutUsableCopy();
     static void EndDownload(bool isSuccess, bool noSaveFileOnServer);
     static void OnInitFileUpload(const std::string& address);
@@ -233,6 +234,10 @@ private:
     static inline CloudCopy m_CloudCopy = CloudCopy::Unknown;
     static inline bool m_DownloadFollows = false;
     static inline bool m_UploadFollows = false;
+    // Downloads of the cloud copy in a row that the server refused or answered with bytes that are no save, and the
+    // last such bytes.
+    static inline int m_RefusedDownloads = 0;
+    static inline std::optional<std::string> m_UnreadableCloudBytes;
 
     float m_ReLoginTimer = 0;
     float m_NewsGetTimer = 0;

@@ -1,5 +1,8 @@
 // Moves the save file to and from the backend. Which copy wins is the game manager's decision.
 
+#include <algorithm>
+#include <array>
+
 #include "core/events/CEventManager.h"
 #include "core/flow/CGameManager.h"
 #include "core/player/CSaveLoad.h"
@@ -11,10 +14,19 @@
 namespace mg {
 namespace {
 
-constexpr int kUnreadableDownloads = 5;
+// Downloads in a row, each after a listing that answered, that the server answers with a refusal or with bytes that do
+// not read as a save. Then the copy counts as unusable.
+constexpr int kRefusedDownloads = 5;
 
 std::string ProblemOf(const HttpResponse& response) {
     return response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error;
+}
+
+// No answer, or one that tells of the way to the server (a throttle, a gateway, a server busy or down) rather than of
+// the file: an outage, which must never let an older local save replace the cloud copy.
+bool IsOutage(const HttpResponse& response) {
+    constexpr std::array kOutageStatuses{0, 429, 502, 503, 504};
+    return std::ranges::find(kOutageStatuses, response.status) != kOutageStatuses.end();
 }
 
 // The game may have saved again while the upload ran; that later save is still to be sent.
@@ -47,40 +59,47 @@ void BackendLogin::LoadAllCloudFiles() {
         },
         [](const wire::Error& error) {
             Log::Error("The cloud save could not be listed: {}", error.Report());
+            ForgetRefusedDownloads();
             EndDownload(false, false);
         });
 }
 
 void BackendLogin::GetActualFile(const std::string& address) {
     ++m_GlobalCloudFileLock;
-    DownloadFile(address, 1);
+    DownloadFile(address);
 }
 
-// A failed transfer ends the load, which is then started again from the listing, with a fresh address. Bytes that
-// arrive but do not read as a save are fetched again a few times, in case they were damaged on the way.
-void BackendLogin::DownloadFile(const std::string& address, int attempt) {
-    Http::Get(BackendClient::BaseUrl() + address, [address, attempt](const HttpResponse& response) {
-        if (!response.IsSuccess()) {
-            Log::Warning("The cloud save could not be fetched: {}", ProblemOf(response));
-            return EndDownload(false, false);
-        }
-        if (CSaveLoad::LoadCloudFile(response.body)) {
+// A failed download ends the load, which is then started again from the listing, with a fresh address, after a pause.
+// A refusal or unreadable bytes may be a fault on the way that the next download does not meet, so the copy gives way
+// only when they come a few times in a row.
+void BackendLogin::DownloadFile(const std::string& address) {
+    Http::Get(BackendClient::BaseUrl() + address, [](const HttpResponse& response) {
+        if (response.IsSuccess() && CSaveLoad::LoadCloudFile(response.body)) {
+            ForgetRefusedDownloads();
             m_CloudCopy = CloudCopy::Present;
             return EndDownload(true, false);
         }
-        if (attempt < kUnreadableDownloads) {
-            Instance()->After(RetryPause::PauseAfter(attempt),
-                              [address, attempt] { DownloadFile(address, attempt + 1); });
-            return;
+        if (!response.IsSuccess()) Log::Warning("The cloud save could not be fetched: {}", ProblemOf(response));
+        if (IsOutage(response)) {
+            ForgetRefusedDownloads();
+            return EndDownload(false, false);
         }
-        CSaveLoad::KeepDamagedCloudFile(response.body);
+        if (response.IsSuccess()) m_UnreadableCloudBytes = response.body;
+        if (++m_RefusedDownloads < kRefusedDownloads) return EndDownload(false, false);
+        if (m_UnreadableCloudBytes) CSaveLoad::KeepDamagedCloudFile(*m_UnreadableCloudBytes);
+        ForgetRefusedDownloads();
         SettleWithoutUsableCopy();
     });
 }
 
-// A copy that cannot be read counts as none, so that the local save takes its place and saving can start.
+void BackendLogin::ForgetRefusedDownloads() {
+    m_RefusedDownloads = 0;
+    m_UnreadableCloudBytes.reset();
+}
+
+// A copy that cannot be downloaded or read counts as none, so that the local save takes its place and saving can start.
 void BackendLogin::SettleWithoutUsableCopy() {
-    Log::Warning("The cloud save cannot be read; the local save will replace it");
+    Log::Warning("The cloud save cannot be downloaded or read; the local save will replace it");
     m_CloudCopy = CloudCopy::Absent;
     GameInstance::SetIsSaveDataDirtySyncToCloud(true);
     EndDownload(GameInstance::m_LoadingDifferentAccount, true);

@@ -1,5 +1,8 @@
 // The values that only the server writes, read once at each login.
 
+#include <limits>
+#include <optional>
+
 #include "core/events/AccountEvents.h"
 #include "core/events/CEventManager.h"
 #include "core/events/CurrencyEvents.h"
@@ -7,6 +10,8 @@
 #include "core/player/CPlayerData.h"
 #include "core/player/CSaveLoad.h"
 #include "core/player/GameInstance.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/UIText.h"
 #include "online/backend/BackendLogin.h"
 #include "online/backend/BackendSaveData.h"
@@ -66,6 +71,37 @@ std::pair<int, int> VersionOfLocalSave() {
     return {CSaveLoad::m_SavedGame.m_SaveCycle, CSaveLoad::m_SavedGame.m_SaveIndex};
 }
 
+// The support command last carried out, with the version of the save before it, so that a run that ends between the
+// save that holds it and the server's clearing does not have the next one carry it out again.
+constexpr std::string_view kAppliedCommandFileName = "applied-support-command.json";
+
+std::filesystem::path AppliedCommandFile() { return Paths::Data() / kAppliedCommandFileName; }
+
+void NoteAppliedCommand(const std::string& command, std::pair<int, int> saveBefore) {
+    if (Paths::Data().empty()) return;
+    const nlohmann::json note{{"account", BackendLogin::m_PlayerBackendID},
+                              {"command", command},
+                              {"saveCycle", saveBefore.first},
+                              {"saveIndex", saveBefore.second}};
+    if (!Files::Replace(AppliedCommandFile(), note.dump())) Log::Warning("The support command could not be noted");
+}
+
+// The version of the save before the command, when this account's command was carried out by an earlier run.
+std::optional<std::pair<int, int>> SaveBeforeNotedCommand(const std::string& command) {
+    if (Paths::Data().empty()) return {};
+    const auto note = nlohmann::json::parse(Files::Read(AppliedCommandFile()).value_or(""), nullptr, false);
+    if (!note.is_object() || note.value("account", "") != BackendLogin::m_PlayerBackendID ||
+        note.value("command", "") != command) {
+        return {};
+    }
+    return std::pair{note.value("saveCycle", std::numeric_limits<int>::max()),
+                     note.value("saveIndex", std::numeric_limits<int>::max())};
+}
+
+void ForgetAppliedCommand() {
+    if (!Paths::Data().empty()) Files::Remove(AppliedCommandFile());
+}
+
 void GrantSupportGems(int gems) {
     if (gems <= 0) return;
     GameInstance::m_StopCoinGemTextLerp = true;
@@ -104,7 +140,12 @@ void BackendLogin::ApplyReadOnlyData(const wire::PlayerData& held) {
     // Coming back withdraws a pending deletion.
     if (CPlayerData::m_IsDeletingAccount) Server_MarkDeletion(true);
     if (data.contains("CustomGemAdd")) GrantSupportGems(ReadInt(data.at("CustomGemAdd")));
-    if (data.contains("CustomCall")) HoldSupportCommand(data.at("CustomCall"));
+    if (data.contains("CustomCall")) {
+        HoldSupportCommand(data.at("CustomCall"));
+    } else {
+        // The server has cleared the command, though its answer may not have come.
+        ForgetAppliedCommand();
+    }
     OnFinishGetUserReadOnlyData();
 }
 
@@ -122,9 +163,16 @@ void BackendLogin::HoldSupportCommand(const std::string& command) {
 
 void BackendLogin::ApplyHeldSupportCommand() {
     if (!m_HeldSupportCommand) return;
-    RunSupportCommand(*m_HeldSupportCommand);
-    m_AppliedSupportCommand = std::exchange(m_HeldSupportCommand, std::nullopt);
+    const std::string command = *std::exchange(m_HeldSupportCommand, std::nullopt);
+    m_AppliedSupportCommand = command;
+    // A save later than the one before the command holds what it did; the server is only to clear it.
+    if (const auto saveBefore = SaveBeforeNotedCommand(command); saveBefore && VersionOfLocalSave() > *saveBefore) {
+        m_SaveBeforeSupportCommand = *saveBefore;
+        return;
+    }
     m_SaveBeforeSupportCommand = VersionOfLocalSave();
+    NoteAppliedCommand(command, m_SaveBeforeSupportCommand);
+    RunSupportCommand(command);
     // The command's records go round first.
     Instance()->After(kSaveAfterSupportCommand, [] { CGameManager::Instance()->SaveGameData(true); });
 }
@@ -139,6 +187,7 @@ void BackendLogin::ClearSupportCommandOnceSaved() {
         [](const wire::FunctionResult&) {
             m_IsClearingSupportCommand = false;
             m_AppliedSupportCommand.reset();
+            ForgetAppliedCommand();
         },
         [](const wire::Error& error) {
             m_IsClearingSupportCommand = false;

@@ -17,6 +17,9 @@ constexpr std::chrono::seconds kIdleTime{120};
 constexpr std::chrono::seconds kLingerTime{2};
 constexpr std::string_view kBearer = "Bearer ";
 constexpr std::string_view kBrokenAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n";
+// An interim status, which a client takes in and goes on waiting after; it tells a client that waits for every answer
+// that this one is not coming.
+constexpr std::string_view kStillToCome = "HTTP/1.1 102 Processing\r\n\r\n";
 
 class ConnectionStream : public httplib::Stream {
 public:
@@ -141,6 +144,8 @@ void Protocol::Serve(Connection& connection) {
         // A client that has heard nothing at all on a kept connection would quietly send the request again.
         if (exchange.delivery == Delivery::BrokenOff) connection.Write(kBrokenAnswer);
         if (exchange.delivery == Delivery::Never) {
+            connection.Write(kStillToCome);
+            connection.Flush();
             connection.SetUnderWay(false);
             connection.WaitAtMost(kIdleTime);
             connection.DiscardInput();

@@ -4,6 +4,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/base/Time.h"
 #include "engine/net/Http.h"
 
 namespace mg {
@@ -22,6 +23,8 @@ protected:
         m_Server.Get("/port", [](const Request& in, Response& out) { out.body = std::to_string(in.remote_port); });
         m_Server.Get("/held", [this](const Request&, Response&) { m_Released.wait(); });
         m_Server.Get("/release", [this](const Request&, Response&) { Release(); });
+        // An interim status alone: the connection then waits for the next request, and the client for its answer.
+        m_Server.Get("/processing", [](const Request&, Response& response) { response.status = 102; });
         m_Server.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/echo"); });
         m_Server.Get("/local", [](const Request&, Response& out) { out.set_redirect("file:///etc/hostname"); });
         m_Server.set_tcp_nodelay(true);
@@ -81,13 +84,33 @@ TEST_F(HttpTest, EveryFailureIsOneAnswerWithAReason) {
                                            {.url = "file:///etc/hostname"},
                                            {.url = m_Url + "/local"},
                                            {.url = "http://127.0.0.1:1/"},
-                                           {.url = m_Url + "/held", .timeoutSeconds = 0.02f},
                                            {.url = m_Url + "/echo", .maxResponseBytes = 2}};
     for (const HttpRequest& request : failing) {
         const HttpResponse response = Fetch(request);
         EXPECT_EQ(response.status, 0) << request.url;
         EXPECT_EQ(response.body, "") << request.url;
         EXPECT_NE(response.error, "") << request.url;
+    }
+}
+
+TEST_F(HttpTest, PatienceIsSpentOnTheFrameClockOnly) {
+    std::vector<HttpResponse> answers;
+    const auto keep = [&](const HttpResponse& response) { answers.push_back(response); };
+    for (const char* path : {"/processing", "/held"}) {
+        Http::Send({.url = m_Url + path, .timeoutSeconds = 1}, keep);
+        // A server that says its answer is still to come holds up no frame.
+        if (path == std::string_view("/processing")) Settle();
+        for (int poll = 0; poll < 20; ++poll) Http::Poll();
+        Time::BeginFrame(0.6f);
+        Http::Poll();
+        EXPECT_TRUE(answers.empty()) << path;
+        Time::BeginFrame(0.6f);
+        Http::Poll();
+        ASSERT_EQ(answers.size(), 1u) << path;
+        EXPECT_EQ(answers[0].status, 0) << path;
+        EXPECT_NE(answers[0].error, "") << path;
+        EXPECT_TRUE(Http::IsIdle()) << path;
+        answers.clear();
     }
 }
 
