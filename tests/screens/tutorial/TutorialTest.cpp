@@ -12,11 +12,13 @@
 #include "drive/TutorialPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIPointer.h"
 #include "harness/PlayTest.h"
 #include "screens/build/PlaceObjectUI.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialOverlay.h"
 #include "screens/tutorial/TutorialResume.h"
+#include "screens/tutorial/TutorialTargets.h"
 #include "shop/objects/PlacedObjectDisplay.h"
 #include "shop/placement/PlaceObjectManager.h"
 
@@ -133,6 +135,49 @@ TEST_P(SalesStepTest, EndsBeforeAShelfStandsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SalesStepTest, testing::Range(1, 7));
+
+class GuideSeatTest : public TutorialTest, public testing::WithParamInterface<Int2> {
+protected:
+    static Rect AreaOf(const std::string& path) {
+        const auto shown = FindShownTarget(std::array{path});
+        EXPECT_TRUE(shown) << path;
+        return shown ? shown->area : Rect{};
+    }
+    static bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+};
+
+// The guide speaks of what fills up, so it must leave that in sight, and it must not lie under a pop-up it points into.
+TEST_P(GuideSeatTest, LeavesInSightWhatItSpeaksOf) {
+    m_Options.size = GetParam();
+    Start();
+    struct Filling {
+        int step;
+        std::string filled, screen;
+    };
+    for (const auto& [step, filled, screen] :
+         {Filling{14, "Object_0", "ShelfScreen"}, Filling{16, "Object_3", "ShelfScreen"},
+          Filling{23, "Vehicle_0", "RestockScreen"}}) {
+        SCOPED_TRACE(step);
+        PlayUntilStep(step);
+        Play("wait 1");
+        const Rect speech = AreaOf("GuideSpeech");
+        // Its middle, as far out as a shelf's top and foot.
+        const Rect thing = AreaOf(filled);
+        const Rect body{thing.Center() - thing.Size() / 4.f, thing.Center() + thing.Size() / 4.f};
+        EXPECT_FALSE(Overlap(speech, body));
+        EXPECT_FALSE(Overlap(speech, AreaOf(screen + "/SourcePanel")));
+        EXPECT_FALSE(Overlap(speech, AreaOf(screen + "/TopPanel")));
+    }
+
+    PlayUntilStep(kFirstTutorialSteps + 4);
+    Play("wait 1");
+    const auto nameField = FindShownTarget(std::array{std::string("StartPlayerNameScreen/Rename")});
+    ASSERT_TRUE(nameField);
+    const Node& dialog = *nameField->node->Parent()->Parent();
+    EXPECT_FALSE(Overlap(AreaOf("GuideSpeech"), UIPointer::VisibleRect(dialog)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GuideSeatTest, testing::Values(Int2{540, 1260}, Int2{540, 960}, Int2{720, 960}));
 
 TEST_F(TutorialTest, TheRewardIsInTheSaveThatEndsIt) {
     const LaunchResult run = Launch(Steps(kAllSteps - 1) + "wait 120\nstate\nplay step\nkill");
