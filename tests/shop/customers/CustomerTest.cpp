@@ -4,9 +4,11 @@
 #include "core/player/GameInstance.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "shop/customers/Customer.h"
 #include "shop/customers/CustomerBuyPopupUIManager.h"
+#include "shop/customers/CustomerEmotePopupUIManager.h"
 #include "shop/customers/EmoteType.h"
 #include "shop/customers/PurchaseRule.h"
 #include "shop/customers/TradingTest.h"
@@ -34,9 +36,11 @@ protected:
         while (count-- > 0) Customers().CustomerEnterShop();
     }
 
-    static std::vector<const Node*> SalePopUps() {
+    static std::vector<const Node*> SalePopUps() { return PopUpsOf(CustomerBuyPopupUIManager::Instance()->GetNode()); }
+
+    static std::vector<const Node*> PopUpsOf(const Node& manager) {
         std::vector<const Node*> shown;
-        for (const auto& child : CustomerBuyPopupUIManager::Instance()->GetNode().Children()) {
+        for (const auto& child : manager.Children()) {
             for (const auto& popup : child->Children()) {
                 if (popup->IsActiveInHierarchy()) shown.push_back(popup.get());
             }
@@ -98,6 +102,24 @@ TEST_F(CustomerTest, SalePopUpsNeverCoverEachOther) {
         mostAtOnce = std::max(mostAtOnce, static_cast<int>(shown.size()));
     }
     EXPECT_GE(mostAtOnce, 4);
+}
+
+// Customers who turn away from a shelf together pull their faces at one spot.
+TEST_F(CustomerTest, EmotesNeverCoverEachOther) {
+    Open(ShopSize::Full);
+    LetIn(60);
+    int mostAtOnce = 0;
+    for (int frame = 0; frame < 60 * drive::Driver::kFramesPerSecond; frame += 6) {
+        m_Driver->Wait(0.1f);
+        std::vector<Rect> shown;
+        for (const Node* emote : PopUpsOf(CustomerEmotePopupUIManager::Instance()->GetNode())) {
+            const Rect bounds = emote->GetInChildren<UIImage>()->GetNode().GetRect()->WorldRect();
+            for (const Rect& other : shown) ASSERT_TRUE(bounds.Intersection(other).IsEmpty()) << frame;
+            shown.push_back(bounds);
+        }
+        mostAtOnce = std::max(mostAtOnce, static_cast<int>(shown.size()));
+    }
+    EXPECT_GE(mostAtOnce, 3);
 }
 
 TEST_F(CustomerTest, OverAnHourNobodyIsStuckAndGoodsSoldEqualGoodsGone) {
