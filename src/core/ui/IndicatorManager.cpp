@@ -90,7 +90,13 @@ void ArrowIndicatorUI::Update() {
 // that reaching further in. The first that is seen whole, above its neighbours, and hides no words wins; else the
 // one that hides least.
 void ArrowIndicatorUI::FindRoom() {
-    const Node& parent = *GetNode().Parent();
+    const Node* holder = GetNode().Parent();
+    if (!holder || !holder->GetRect()) {
+        m_ArrowTransformGrp->SetLocalPosition({0, m_PosYOffset, 0});
+        m_ArrowTransformGrp->SetLocalRotation(Euler(0, 0, 0));
+        return;
+    }
+    const Node& parent = *holder;
     m_PlacedFor = parent.GetRect()->WorldRect();
     const float scale = Canvas::Scale();
     const Vec2 middle = m_PlacedFor.Center(), half = m_PlacedFor.Size() / (2 * scale);
