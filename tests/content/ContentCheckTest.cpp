@@ -45,7 +45,7 @@ TEST(ContentCheck, NamesEachBrokenLimit) {
              Object(c, Kind::SmallShelf).upgradeCostList[0] = {ENumberNotation::K, 5};
          }},
         {"tutorial: each unlock", [](C c) { c.shelves.m_RestockerDataList[0].fameCostEachLevel[0] = 1; }},
-        {"tutorial: .*900", [](C c) { Object(c, Kind::MainCounter).capacityList[1] = 1; }},
+        {"tutorial: .*300", [](C c) { Object(c, Kind::SmallShelf).capacityList[1] = 299; }},
         {"RareCardPack: sellPrice",
          [](C c) {
              c.stock.m_ItemDataList[2].sellPrice = {ENumberNotation::None, 10};

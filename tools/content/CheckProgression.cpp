@@ -17,7 +17,9 @@ constexpr float kCellsPerRoom = 100;
 constexpr int kStartingBuilders = 2;
 
 constexpr int kTutorialCoins = 5000;
-constexpr int kTutorialPacksSold = 900;
+// The pack bar of the tutorial's first sales. The small shelf by the door meets most customers, so it must hold them
+// all: the counter at the back sells too seldom to make up for it before the crowd stands at an empty shelf.
+constexpr int kTutorialPacksSold = 300;
 constexpr int kLongestTutorialWait = 60;
 
 void CheckPlanAgrees(const GameContent& content, Findings& findings) {
@@ -63,7 +65,6 @@ void CheckLevel(const ShelfDataAsset& shelves, int level, Findings& findings) {
 void CheckTutorial(const GameContent& content, Findings& findings) {
     const ItemData& pack = content.stock.m_ItemDataList[Ordinal(EItemType::BasicCardPack)];
     const ShelfData& shelf = *content.shelves.Find(Kind::SmallShelf);
-    const ShelfData& counter = *content.shelves.Find(Kind::MainCounter);
     const RestockerData& bike = *content.shelves.Find(ERestockerType::Bike);
     const auto tutorial = findings.About("items.json, objects.json, vehicles.json", "the tutorial");
 
@@ -80,8 +81,7 @@ void CheckTutorial(const GameContent& content, Findings& findings) {
     };
     tutorial.Require(isWithinReach(pack) && isWithinReach(shelf) && isWithinReach(bike),
                      "each unlock must be open at level 1, cost no fame and take at most a minute");
-    tutorial.Require(counter.GetShelfCapacityMax(1) + shelf.GetShelfCapacityMax(1) >= kTutorialPacksSold,
-                     "the main counter and the small shelf must hold 900 packs");
+    tutorial.Require(shelf.GetShelfCapacityMax(1) >= kTutorialPacksSold, "the small shelf must hold 300 packs");
 }
 
 void CheckQuests(const std::vector<QuestData>& quests, Findings& findings) {

@@ -8,16 +8,24 @@
 
 namespace mg {
 
-// A bobbing arrow that points down at the middle of its parent.
+// A bobbing arrow that points at its parent. It keeps to the side of the parent where it is seen whole and hides no
+// text, and looks again whenever the parent moves.
 class ArrowIndicatorUI : public Component {
 public:
     void SetPosY(float posYOffset);
     void SetScale(float scale);
+    // Chooses the side afresh.
+    void FindRoom();
 
 private:
     void Build() override;
+    void Update() override;
 
     Node* m_ArrowTransformGrp = nullptr;
+    float m_PosYOffset = 0;
+    float m_Scale = 1;
+    // Where the parent was when the side was chosen; an empty rectangle asks for a new look.
+    Rect m_PlacedFor;
 };
 
 class IndicatorManager : public CSingleton<IndicatorManager> {

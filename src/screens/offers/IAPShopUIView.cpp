@@ -20,7 +20,8 @@ void IAPShopUI::Build() {
     Icon(m_LockedGrp, "icons/lock", 72);
     Label(m_LockedGrp, "Research this pack first"_t, TextStyle::Small).Grow();
 
-    auto arrow = Make<ArrowIndicatorUI>(m_BuyButton, "HintArrow").Hidden();
+    // On the whole tile, so that it may point at the picture rather than hide the amount or the price.
+    auto arrow = Make<ArrowIndicatorUI>(tile, "HintArrow").Hidden();
     arrow->SetPosY(120);
     arrow->SetScale(0.5f);
     m_ArrowIndicator = arrow;

@@ -53,9 +53,18 @@ void GuideSpeech::Say(const TutorialStep& step, std::function<void()> onPressNex
     m_FillBar->GetNode().SetActive(false);
     m_NextButton->SetActive(step.HasButton());
 
-    const Seat seat = SeatAt(step.m_SpeechPlace);
+    m_Place = step.m_SpeechPlace;
+    m_Floor.reset();
+    const Seat seat = SeatAt(m_Place);
     kit::Widget(*this).At(seat.anchors, seat.margin);
     GetNode().Get<kit::PopIn>()->Restart();
+}
+
+void GuideSpeech::SitAbove(std::optional<float> floor) {
+    if (floor == m_Floor) return;
+    m_Floor = floor;
+    const Seat seat = floor ? Seat{Anchor::BottomEdge, {24, 0, 24, *floor}} : SeatAt(m_Place);
+    kit::Widget(*this).At(seat.anchors, seat.margin);
 }
 
 void GuideSpeech::ShowProgress(int count, int target) {

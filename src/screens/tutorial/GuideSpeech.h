@@ -3,6 +3,7 @@
 // The guide and the panel that it speaks from.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -21,6 +22,8 @@ public:
     static constexpr const char* kButtonName = "TutorialNext";
 
     void Say(const TutorialStep& step, std::function<void()> onPressNext);
+    // Moves the panel's lower edge to this height in canvas units, or back to the step's seat without one.
+    void SitAbove(std::optional<float> floor);
     // Both add a line under what was said last.
     void ShowProgress(int count, int target);
     void ShowHeadline(std::string text);
@@ -33,6 +36,8 @@ private:
     UIText* m_FillText = nullptr;
     kit::Bar* m_FillBar = nullptr;
     Node* m_NextButton = nullptr;
+    ESpeechPlace m_Place = ESpeechPlace::Bottom;
+    std::optional<float> m_Floor;
     std::function<void()> m_OnPressNext;
 };
 

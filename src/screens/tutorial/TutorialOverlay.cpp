@@ -18,7 +18,7 @@ namespace mg {
 namespace {
 
 // In canvas units.
-constexpr float kShadeGap = 6, kRingGap = 12;
+constexpr float kShadeGap = 6, kRingGap = 12, kSpeechGap = 12;
 constexpr float kRoomForHand = 170;
 constexpr float kFingerOverlap = 24;
 constexpr float kBobDistance = 14;
@@ -82,6 +82,7 @@ void TutorialOverlay::Follow() {
     if (standsBack) m_Target.reset();
 
     m_Speech->GetNode().SetActive(!standsBack && m_Step->m_Text != Term());
+    SeatSpeech();
     m_ShadeGrp->SetActive(!standsBack && m_Step->m_Shade != ETutorialShade::Off);
     m_FollowObjectChild->SetActive(m_Target && m_Step->m_Shade != ETutorialShade::Off);
 
@@ -115,6 +116,15 @@ void TutorialOverlay::PlaceOpening(const Rect& opening) {
     for (std::size_t i = 0; i < sides.size(); ++i) m_Blockers[i]->GetRect()->SetMargin(MarginsAround(sides[i]));
     m_Shade->GetRect().SetMargin(MarginsAround(hole, kShadeGap + kShadeReach));
     m_Ring->GetRect().SetMargin(MarginsAround(hole, kRingGap));
+}
+
+void TutorialOverlay::SeatSpeech() {
+    std::optional<float> floor;
+    if (!m_Step->m_SpeechAbove.empty()) {
+        const auto below = FindShownTarget(std::array{m_Step->m_SpeechAbove});
+        if (below) floor = below->area.max.y / Canvas::Scale() + kSpeechGap;
+    }
+    m_Speech->SitAbove(floor);
 }
 
 // From below, or from above where there is no room below.

@@ -36,6 +36,7 @@ private:
     UpdateOrder Order() const override { return UpdateOrder::Touch; }
 
     void Follow();
+    void SeatSpeech();
     std::optional<TutorialTarget> FindTarget() const;
     bool IsCoveredByPopup(const TutorialTarget& target);
     void PlaceOpening(const Rect& opening);

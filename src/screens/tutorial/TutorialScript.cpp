@@ -14,6 +14,7 @@ bool ReadField(std::string_view name, const Json& value, TutorialStep& step) {
     if (name == #field) return ReadJson(value, step.field), true
     MG_STEP_FIELD(m_Mood);
     MG_STEP_FIELD(m_SpeechPlace);
+    MG_STEP_FIELD(m_SpeechAbove);
     MG_STEP_FIELD(m_Shade);
     MG_STEP_FIELD(m_ShowChannelName);
     MG_STEP_FIELD(m_PointAt);

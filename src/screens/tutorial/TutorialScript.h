@@ -30,6 +30,8 @@ struct TutorialStep {
     Term m_Text;
     EGuideMood m_Mood = EGuideMood::Happy;
     ESpeechPlace m_SpeechPlace = ESpeechPlace::Bottom;
+    // While it shows, the panel sits right above this instead, leaving the view above to what the words are about.
+    std::string m_SpeechAbove;
     ETutorialShade m_Shade = ETutorialShade::Dim;
     bool m_ShowChannelName = false;
 

@@ -12,8 +12,9 @@ constexpr float kOffsetY = 1;
 }  // namespace
 
 void CustomerEmotePopupUIManager::Build() {
-    m_Popups =
-        &GetNode().Add<FloatingPopups>(kPoolSize, kOffsetY, [](Node& node) { node.Add<CustomerEmotePopupUI>(); });
+    // Customers who turn away together stand close, and their faces would pile up.
+    m_Popups = &GetNode().Add<FloatingPopups>(
+        kPoolSize, kOffsetY, [](Node& node) { node.Add<CustomerEmotePopupUI>(); }, true);
 }
 
 void CustomerEmotePopupUIManager::ShowUI(Node& caller, Vec3 offsetPos, EEmoteType emoteType) {

@@ -100,8 +100,9 @@ void RestockerObject::ShowState() {
     m_Look->SetLoaded(m_IsVehicleComingBack || m_FinishRestocking);
     m_BodyCollider->SetEnabled(!m_IsRestocking);
     m_SignCollider->SetEnabled(m_FinishRestocking);
-    // In an empty bay the label lies low, where it covers no neighbour.
-    m_PlacedObjectUI->SetHeight(m_IsRestocking ? 0 : m_Look->GetHeight());
+    // At the height of the neighbours' labels and padlocks, even over an empty bay: on the ground it would lie in the
+    // line of the next bay's padlock.
+    m_PlacedObjectUI->SetHeight(m_Look->GetHeight());
     if (m_IsUpgrading) {
         m_PlacedObjectUI->OnStartUpgrade();
     } else if (m_FinishRestocking) {

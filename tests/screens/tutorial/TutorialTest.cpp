@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <numeric>
+
 #include "core/content/InventoryBase.h"
 #include "core/events/BackendEvents.h"
 #include "core/events/CEventManager.h"
@@ -10,18 +12,25 @@
 #include "drive/TutorialPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIPointer.h"
 #include "harness/PlayTest.h"
 #include "screens/build/PlaceObjectUI.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialOverlay.h"
 #include "screens/tutorial/TutorialResume.h"
+#include "screens/tutorial/TutorialTargets.h"
+#include "shop/objects/PlacedObjectDisplay.h"
+#include "shop/placement/PlaceObjectManager.h"
 
 namespace mg {
 namespace {
 
 constexpr int kFirstTutorialSteps = 27, kAllSteps = 41;
-constexpr int kEarnedPacks = 3;
+constexpr int kEarnedPacks = 1;
 constexpr int kStartingPacks = 5000, kShelvedPacks = 1000, kRewardPacks = 2000;
+// The step that shows the pack bar, and how long a shelf may stand empty while it waits: about one customer's look.
+constexpr int kSalesStep = kFirstTutorialSteps + 2;
+constexpr double kLongestEmptyShelf = 3;
 
 std::string Steps(int count) {
     std::string script = "ready\n";
@@ -31,6 +40,21 @@ std::string Steps(int count) {
 
 int StepNumber() { return CPlayerData::m_TutorialIndex * kFirstTutorialSteps + CPlayerData::m_TutorialSubgroupIndex; }
 int StoredPacks() { return InventoryBase::GetStockAmount(EItemType::BasicCardPack); }
+
+// Customers keep buying after the pack bar is full, so more packs may have come in by the end.
+void ExpectOneOpenedOfTheEarnedPacks() {
+    const auto& cards = CPlayerData::m_CardCollectedList;
+    EXPECT_GT(std::reduce(cards.begin(), cards.end()), 0);
+    EXPECT_GE(InventoryBase::GetCollectionPackCount(ECollectionPackType::BasicCardPack), kEarnedPacks - 1);
+}
+
+bool AnyShelfIsEmpty() {
+    return std::ranges::any_of(PlaceObjectManager::GetPlacedObjectList(), [](const PlacedObjectDisplay* object) {
+        if (object->m_CurrentPlacedObjectType != EPlacedObjectType::Shelf) return false;
+        const auto& stock = InventoryBase::GetShelfItemList(object->GetShelfIndex());
+        return std::ranges::none_of(stock, [](const ShelfStockItem& line) { return line.count > 0; });
+    });
+}
 
 class TutorialTest : public PlayTest {
 protected:
@@ -73,7 +97,7 @@ TEST_F(TutorialTest, LeadsToANamedShopAndAnOpenedPackThenLetsGo) {
     Play("play tutorial");
     EXPECT_LT(SecondsBetween(start, Time::UtcNow()), 600);
     EXPECT_EQ(CPlayerData::GetPlayerName(), "Lucky Cards");
-    EXPECT_EQ(InventoryBase::GetCollectionPackCount(ECollectionPackType::BasicCardPack), kEarnedPacks - 1);
+    ExpectOneOpenedOfTheEarnedPacks();
     EXPECT_TRUE(GameInstance::m_CanAutoFillShelf);
     EXPECT_TRUE(GameInstance::m_CanAutoRestock);
 
@@ -81,6 +105,79 @@ TEST_F(TutorialTest, LeadsToANamedShopAndAnOpenedPackThenLetsGo) {
     Play("drag 200 400 350 550 0.3");
     EXPECT_GT(glm::distance(camera, Camera::Main()->GetNode().Position()), 1);
 }
+
+class SalesStepTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+// While the pack bar fills, the player can only call customers in; a shelf that runs dry then leaves them frowning at
+// it until the step is over.
+TEST_P(SalesStepTest, EndsBeforeAShelfStandsEmpty) {
+    m_Options.game.seed = GetParam();
+    Start();
+    PlayUntilStep(kSalesStep);
+    const DateTime start = Time::UtcNow();
+    std::optional<DateTime> emptySince;
+    double longestEmpty = 0;
+    const auto watch = [&] {
+        const DateTime now = Time::UtcNow();
+        if (!AnyShelfIsEmpty())
+            emptySince.reset();
+        else if (!emptySince)
+            emptySince = now;
+        if (emptySince) longestEmpty = std::max(longestEmpty, SecondsBetween(*emptySince, now));
+        return StepNumber() != kSalesStep;
+    };
+    while (!m_Driver->RunUntil(watch, 0.4f)) {
+        ASSERT_LT(SecondsBetween(start, Time::UtcNow()), 120) << "the pack bar never fills";
+        Play("tap AttractButton");
+    }
+    EXPECT_LE(longestEmpty, kLongestEmptyShelf);
+    EXPECT_GE(InventoryBase::GetCollectionPackCount(ECollectionPackType::BasicCardPack), kEarnedPacks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SalesStepTest, testing::Range(1, 7));
+
+class GuideSeatTest : public TutorialTest, public testing::WithParamInterface<Int2> {
+protected:
+    static Rect AreaOf(const std::string& path) {
+        const auto shown = FindShownTarget(std::array{path});
+        EXPECT_TRUE(shown) << path;
+        return shown ? shown->area : Rect{};
+    }
+    static bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+};
+
+// The guide speaks of what fills up, so it must leave that in sight, and it must not lie under a pop-up it points into.
+TEST_P(GuideSeatTest, LeavesInSightWhatItSpeaksOf) {
+    m_Options.size = GetParam();
+    Start();
+    struct Filling {
+        int step;
+        std::string filled, screen;
+    };
+    for (const auto& [step, filled, screen] :
+         {Filling{14, "Object_0", "ShelfScreen"}, Filling{16, "Object_3", "ShelfScreen"},
+          Filling{23, "Vehicle_0", "RestockScreen"}}) {
+        SCOPED_TRACE(step);
+        PlayUntilStep(step);
+        Play("wait 1");
+        const Rect speech = AreaOf("GuideSpeech");
+        // Its middle, as far out as a shelf's top and foot.
+        const Rect thing = AreaOf(filled);
+        const Rect body{thing.Center() - thing.Size() / 4.f, thing.Center() + thing.Size() / 4.f};
+        EXPECT_FALSE(Overlap(speech, body));
+        EXPECT_FALSE(Overlap(speech, AreaOf(screen + "/SourcePanel")));
+        EXPECT_FALSE(Overlap(speech, AreaOf(screen + "/TopPanel")));
+    }
+
+    PlayUntilStep(kFirstTutorialSteps + 4);
+    Play("wait 1");
+    const auto nameField = FindShownTarget(std::array{std::string("StartPlayerNameScreen/Rename")});
+    ASSERT_TRUE(nameField);
+    const Node& dialog = *nameField->node->Parent()->Parent();
+    EXPECT_FALSE(Overlap(AreaOf("GuideSpeech"), UIPointer::VisibleRect(dialog)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GuideSeatTest, testing::Values(Int2{540, 1260}, Int2{540, 960}, Int2{720, 960}));
 
 TEST_F(TutorialTest, TheRewardIsInTheSaveThatEndsIt) {
     const LaunchResult run = Launch(Steps(kAllSteps - 1) + "wait 120\nstate\nplay step\nkill");
@@ -111,7 +208,7 @@ TEST_F(TutorialTest, NoWrongMoveLeadsAstray) {
         drive::PlayTutorialStep(*m_Driver);
     }
     EXPECT_EQ(CPlayerData::m_PlacedObjectDataList.size(), 4u);
-    EXPECT_EQ(InventoryBase::GetCollectionPackCount(ECollectionPackType::BasicCardPack), kEarnedPacks - 1);
+    ExpectOneOpenedOfTheEarnedPacks();
 }
 
 TEST_F(TutorialTest, ShelvesThatAreFullAlreadyPassTheirSteps) {

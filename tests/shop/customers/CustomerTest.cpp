@@ -7,6 +7,7 @@
 #include "engine/ui/UIText.h"
 #include "shop/customers/Customer.h"
 #include "shop/customers/CustomerBuyPopupUIManager.h"
+#include "shop/customers/CustomerEmotePopupUIManager.h"
 #include "shop/customers/EmoteType.h"
 #include "shop/customers/PurchaseRule.h"
 #include "shop/customers/TradingTest.h"
@@ -34,14 +35,37 @@ protected:
         while (count-- > 0) Customers().CustomerEnterShop();
     }
 
-    static std::vector<const Node*> SalePopUps() {
+    static std::vector<const Node*> SalePopUps() { return PopUpsOf(CustomerBuyPopupUIManager::Instance()->GetNode()); }
+
+    static std::vector<const Node*> PopUpsOf(const Node& manager) {
         std::vector<const Node*> shown;
-        for (const auto& child : CustomerBuyPopupUIManager::Instance()->GetNode().Children()) {
+        for (const auto& child : manager.Children()) {
             for (const auto& popup : child->Children()) {
                 if (popup->IsActiveInHierarchy()) shown.push_back(popup.get());
             }
         }
         return shown;
+    }
+
+    // For a minute of trade: no two of the manager's pop-ups overlap, and at times at least `atLeast` show together.
+    void ExpectKeptApart(const Node& manager, int atLeast) {
+        int mostAtOnce = 0;
+        for (int frame = 0; frame < 60 * drive::Driver::kFramesPerSecond; frame += 6) {
+            m_Driver->Wait(0.1f);
+            std::vector<Rect> shown;
+            for (const Node* popup : PopUpsOf(manager)) {
+                Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+                for (const UIGraphic* part : popup->GetAllInChildren<UIGraphic>()) {
+                    if (!part->GetNode().IsActiveInHierarchy()) continue;
+                    const Rect rect = part->GetNode().GetRect()->WorldRect();
+                    bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};
+                }
+                for (const Rect& other : shown) ASSERT_TRUE(bounds.Intersection(other).IsEmpty()) << frame;
+                shown.push_back(bounds);
+            }
+            mostAtOnce = std::max(mostAtOnce, static_cast<int>(shown.size()));
+        }
+        EXPECT_GE(mostAtOnce, atLeast);
     }
 
     // How opaque the shown sale pop-up with this text is; nothing when none shows it.
@@ -81,23 +105,14 @@ TEST_F(CustomerTest, ASalePaysPriceTimesAmountTimesTheMultiplierAndShowsIt) {
 TEST_F(CustomerTest, SalePopUpsNeverCoverEachOther) {
     Open(ShopSize::Full);
     LetIn(60);
-    int mostAtOnce = 0;
-    for (int frame = 0; frame < 60 * drive::Driver::kFramesPerSecond; frame += 6) {
-        m_Driver->Wait(0.1f);
-        std::vector<Rect> shown;
-        for (const Node* popup : SalePopUps()) {
-            Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
-            for (const UIGraphic* part : popup->GetAllInChildren<UIGraphic>()) {
-                if (!part->GetNode().IsActiveInHierarchy()) continue;
-                const Rect rect = part->GetNode().GetRect()->WorldRect();
-                bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};
-            }
-            for (const Rect& other : shown) ASSERT_TRUE(bounds.Intersection(other).IsEmpty()) << frame;
-            shown.push_back(bounds);
-        }
-        mostAtOnce = std::max(mostAtOnce, static_cast<int>(shown.size()));
-    }
-    EXPECT_GE(mostAtOnce, 4);
+    ExpectKeptApart(CustomerBuyPopupUIManager::Instance()->GetNode(), 4);
+}
+
+// Customers who turn away from a shelf together pull their faces at one spot.
+TEST_F(CustomerTest, EmotesNeverCoverEachOther) {
+    Open(ShopSize::Full);
+    LetIn(60);
+    ExpectKeptApart(CustomerEmotePopupUIManager::Instance()->GetNode(), 3);
 }
 
 TEST_F(CustomerTest, OverAnHourNobodyIsStuckAndGoodsSoldEqualGoodsGone) {

@@ -1,7 +1,11 @@
 #include "../placement/FloorTest.h"
 #include "core/events/BackendEvents.h"
+#include "core/ui/GivesWayToInterface.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "shop/objects/PlacedObjectWorldUI.h"
 #include "shop/restock/RestockerObject.h"
 #include "shop/restock/RestockerObjectManager.h"
 #include "shop/restock/VehicleLook.h"
@@ -71,6 +75,40 @@ TEST_F(RestockerTest, TheDeliveryTimeKeepsAStepClearOfItsIcon) {
     const float unit = timer.GetRect()->WorldRect().Size().y / timer.GetRect()->Size().y;
     EXPECT_GE((time.min.x - icon.max.x) / unit, kStep);
 }
+
+// What the padlock over a locked vehicle covers on the screen.
+Rect PadlockOnScreen(const Node& padlock) {
+    const Bounds& bounds = Models::Get("vehicles/Padlock")->bounds;
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec2 point(Camera::Main()->WorldToScreenPoint(padlock.TransformPoint(local)));
+        area = {glm::min(area.min, point), glm::max(area.max, point)};
+    }
+    return area;
+}
+
+class VehicleLabelTest : public RestockerTest, public testing::WithParamInterface<Int2> {};
+
+// The bike's bay lies next to the locked one, whose padlock floats at the height of a vehicle. The tutorial leaves the
+// bike away on its first delivery.
+TEST_P(VehicleLabelTest, TheDeliveryTimeKeepsOffTheNextBaysPadlock) {
+    m_Options.size = GetParam();
+    Start();
+    Play("play tutorial\nwait 3");
+    const Node* timer = nullptr;
+    for (const PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
+        const Node* delivering = label->GetNode().FindDescendant("Delivering");
+        if (delivering && delivering->IsActiveInHierarchy()) timer = delivering;
+    }
+    ASSERT_TRUE(timer);
+    const Node* padlock = Vehicle(1).GetNode().FindDescendant("Padlock");
+    ASSERT_TRUE(padlock && padlock->IsActiveInHierarchy());
+    EXPECT_TRUE(ScreenRectOf(*timer).Intersection(PadlockOnScreen(*padlock)).IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, VehicleLabelTest, testing::Values(Int2{540, 1260}, Int2{540, 960}, Int2{720, 960}));
 
 TEST_F(RestockerTest, TapsSelectAndDeselectAlsoWhileItIsAway) {
     Open();
