@@ -16,13 +16,14 @@
 namespace mg {
 
 void AddPaidEffects() {
-    const auto add = [](std::string_view kind, const EffectApplier& applier) {
-        CallJournal::SetEffect(std::string(kind), applier);
+    const auto add = [](std::string_view kind, const EffectApplier& applier, const DueCheck& isDue = {}) {
+        CallJournal::SetEffect(std::string(kind), applier, isDue);
     };
     add(PlaceObjectManager::kPaidObject, PlaceObjectManager::ApplyPaidObject);
-    add(UpgradeJob::kPaidFinish, UpgradeJob::ApplyPaidFinish);
-    add(ItemUnlockSliderScreen::kPaidFinish, ItemUnlockSliderScreen::ApplyPaidFinish);
-    add(RestockScreen::kPaidFinish, RestockScreen::ApplyPaidFinish);
+    add(UpgradeJob::kPaidFinish, UpgradeJob::ApplyPaidFinish, UpgradeJob::IsPaidFinishDue);
+    add(ItemUnlockSliderScreen::kPaidFinish, ItemUnlockSliderScreen::ApplyPaidFinish,
+        ItemUnlockSliderScreen::IsPaidFinishDue);
+    add(RestockScreen::kPaidFinish, RestockScreen::ApplyPaidFinish, RestockScreen::IsPaidFinishDue);
     add(IAPShopUI::kPaidTile, IAPShopUI::ApplyPaidTile);
     add(QuestUI::kPaidReward, QuestUI::ApplyPaidReward);
     add(DailyRewardScreen::kPaidReward, DailyRewardScreen::ApplyPaidReward);

@@ -45,8 +45,24 @@ using testing::HasSubstr;
 constexpr int kGems = 500;
 constexpr double kMonth = 31 * 86'400;
 
-// The last: the answer is dropped, and then no save can be written until the game has ended.
-enum class Loss { DroppedAfterCommit, UnavailableAfterCommit, SceneRestart, Killed, SavesFail };
+// SavesFail: the answer is dropped, and then no save can be written until the game has ended. The last three, for a
+// finish only: the server cannot be reached, from before the press or from just after it has carried the request out,
+// until the job has ended by itself; or from before the press until the game has ended, and the next launch comes once
+// the job is over.
+enum class Loss {
+    DroppedAfterCommit,
+    UnavailableAfterCommit,
+    SceneRestart,
+    Killed,
+    SavesFail,
+    OutageUnsent,
+    OutageAfterCommit,
+    OutageUntilRelaunch
+};
+
+bool IsOutage(Loss loss) {
+    return loss == Loss::OutageUnsent || loss == Loss::OutageAfterCommit || loss == Loss::OutageUntilRelaunch;
+}
 
 // One kind of spend or reward: how the player gets there, the tap that asks the server, and what it brings.
 struct Kind {
@@ -76,6 +92,8 @@ struct Kind {
     // follow.
     std::optional<Cell> killTap;
     std::string killOpen;
+    // For a job with a timer, which ends by itself: the seconds it has left.
+    std::function<float()> timeLeft;
 };
 
 int OfferPrice(EShopItem item) {
@@ -195,7 +213,8 @@ const std::vector<Kind>& Kinds() {
          .live = [] { return Shelf().m_Level; },
          .saved = [](const json& state) { return state["m_ShelfInventoryDataList"][kShelf]["level"].get<int>(); },
          .gems = [] { return -Shelf().GetInstantCompleteGemCost(); },
-         .killTap = Cell{31, 2}},
+         .killTap = Cell{31, 2},
+         .timeLeft = [] { return Shelf().GetUpgradeTimeLeft(); }},
         {.name = "BuildFinish",
          .call = "ValidateGemPurchase",
          // With the room of that level open already, nothing asks the player to choose it.
@@ -218,7 +237,8 @@ const std::vector<Kind>& Kinds() {
              [] {
                  return -InventoryBase::GetGemCostBasedOnTime(InventoryBase::GetShelfData(kBuilt)->GetUpgradeTime(0));
              },
-         .killOpen = "tap BuildButton\ntap Row_SmallRack\nwait 0.5"},
+         .killOpen = "tap BuildButton\ntap Row_SmallRack\nwait 0.5",
+         .timeLeft = [] { return PlaceObjectManager::GetPlacedObjectList().back()->GetUpgradeTimeLeft(); }},
         {.name = "Builder",
          .call = "ValidateGemPurchase",
          .open = [] { PlaceObjectManager::Instance()->StartPlacingNewBuilding(EPlacedObjectIndex::Builder); },
@@ -315,7 +335,8 @@ const std::vector<Kind>& Kinds() {
                  return -InventoryBase::GetGemCostBasedOnTime(Bike().GetRestockingTime() -
                                                               Bike().GetRestockingTimePassed());
              },
-         .killOpen = "tap Vehicle_0\nwait 0.3\ntap RestockButton"},
+         .killOpen = "tap Vehicle_0\nwait 0.3\ntap RestockButton",
+         .timeLeft = [] { return Bike().GetRestockingTime() - Bike().GetRestockingTimePassed(); }},
         {.name = "ResearchFinish",
          .call = "ValidateGemPurchase",
          .prepare =
@@ -337,6 +358,11 @@ const std::vector<Kind>& Kinds() {
                  const int passed = CPlayerData::m_IsUpgradingItem ? CPlayerData::m_UpgradeItemTimePassed : 0;
                  const int time = InventoryBase::GetItemData(kPack).GetUpgradeTime(InventoryBase::GetItemLevel(kPack));
                  return -InventoryBase::GetGemCostBasedOnTime(time - passed);
+             },
+         .timeLeft =
+             [] {
+                 const int time = InventoryBase::GetItemData(kPack).GetUpgradeTime(InventoryBase::GetItemLevel(kPack));
+                 return static_cast<float>(time - CPlayerData::m_UpgradeItemTimePassed);
              }},
     };
     return kinds;
@@ -420,17 +446,22 @@ protected:
             return server::Fault::None;
         });
         ASSERT_TRUE(std::filesystem::exists(m_Folder / CallJournal::m_FileName));
+        ExpectEachRelaunch(before, gems, asked + 1);
+    }
 
+    // Two launches in turn find the effect once in their state, where the save holds it, and `gems` both there and on
+    // the server, which has been asked `asked` times in all; the journal has ended.
+    void ExpectEachRelaunch(const json& before, int gems, int asked) {
         for (int launch = 0; launch < 2; ++launch) {
             const LaunchResult run = Relaunch("ready\nwait 10\naway 1\nwait 1\nstate");
             ASSERT_EQ(run.status, 0) << run.log;
             const json& state = run.answers.at(0);
+            if (TheKind().saved) {
+                EXPECT_EQ(TheKind().saved(state), TheKind().saved(before) + 1);
+            }
             EXPECT_EQ(state["m_Gem"], gems);
             EXPECT_EQ(ServerGems(Backend().Operate({"players"})), gems);
-            if (kind.saved) {
-                EXPECT_EQ(kind.saved(state), kind.saved(before) + 1);
-            }
-            EXPECT_EQ(m_Asked, asked + 1);
+            EXPECT_EQ(m_Asked, asked);
             EXPECT_FALSE(std::filesystem::exists(m_Folder / CallJournal::m_FileName));
         }
     }
@@ -459,20 +490,58 @@ protected:
             EXPECT_EQ(CallJournal::PendingCount(), 1);
             m_Driver.reset();
         }
-        for (int launch = 0; launch < 2; ++launch) {
-            const LaunchResult run = Relaunch("ready\nwait 10\naway 1\nwait 1\nstate");
-            ASSERT_EQ(run.status, 0) << run.log;
-            const json& state = run.answers.at(0);
-            EXPECT_EQ(kind.saved(state), kind.saved(before) + 1);
-            EXPECT_EQ(state["m_Gem"], gems);
-            EXPECT_EQ(ServerGems(Backend().Operate({"players"})), gems);
-            EXPECT_EQ(m_Asked, 2);
-            EXPECT_FALSE(std::filesystem::exists(m_Folder / CallJournal::m_FileName));
+        ExpectEachRelaunch(before, gems, 2);
+    }
+
+    // The finish is asked for while the server cannot be reached, and the job ends by itself before it can be, in this
+    // game or before the next launch. Asked again then, it would pay for nothing: it is not, and the balance shown is
+    // the server's.
+    void ExpectNothingPaidForAnEndedJob() {
+        const Kind& kind = TheKind();
+        const bool isCommitted = TheLoss() == Loss::OutageAfterCommit;
+        // A save that the job's end sends to the cloud cannot be uploaded.
+        m_ErrorsExpected = true;
+        Play(kind.lead);
+        const int effect = kind.live(), gems = kGems + (isCommitted ? kind.gems() : 0);
+        m_IsDown = !isCommitted;
+        Backend().SetRequestHook([this](std::string_view call) {
+            if (call == TheKind().call && m_IsFirst.exchange(false) && !m_IsDown) {
+                ++m_Asked;
+                m_IsDown = true;
+                return server::Fault::DropAfterCommit;
+            }
+            if (m_IsDown) return server::Fault::Drop;
+            if (call == TheKind().call) ++m_Asked;
+            return server::Fault::None;
+        });
+        Play(kind.ask);
+        // Asked again in vain while the outage lasts.
+        Play("wait 8");
+        ASSERT_EQ(CallJournal::PendingCount(), 1);
+        if (TheLoss() == Loss::OutageUntilRelaunch) {
+            const json before = Play("state");
+            const float timeLeft = kind.timeLeft();
+            m_Driver.reset();
+            m_IsDown = false;
+            m_Backend.Advance(timeLeft + 60);
+            return ExpectEachRelaunch(before, kGems, 0);
         }
+        // With room for the frames' rounding, which a research's second counts by.
+        Play(fmt::format("wait {}", kind.timeLeft() * 1.1f + 2));
+        ASSERT_EQ(kind.live(), effect + 1);
+
+        m_IsDown = false;
+        Play("away 1\nwait 30\naway 1\nwait 8");
+        EXPECT_EQ(kind.live(), effect + 1);
+        EXPECT_EQ(ServerGems(Backend().Operate({"players"})), gems);
+        EXPECT_EQ(CPlayerData::m_GemAmount, gems);
+        EXPECT_EQ(m_Asked, isCommitted ? 1 : 0);
+        EXPECT_EQ(CallJournal::PendingCount(), 0);
     }
 
     SharedBackend m_Backend;
     std::atomic<int> m_Asked = 0;
+    std::atomic<bool> m_IsDown = false, m_IsFirst = true;
     // Where the object in hand first stood.
     Cell m_PreviewStart;
 };
@@ -481,6 +550,7 @@ TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
     const Kind& kind = TheKind();
     if (TheLoss() == Loss::Killed) return ExpectOnceAfterAKill();
     if (TheLoss() == Loss::SavesFail) return ExpectOnceAfterFailedSaves();
+    if (IsOutage(TheLoss())) return ExpectNothingPaidForAnEndedJob();
     Play(kind.lead);
     const int effect = kind.live ? kind.live() : 0, gems = kGems + kind.gems();
 
@@ -500,7 +570,10 @@ TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
             m_Driver->Ready();
             break;
         case Loss::Killed:
-        case Loss::SavesFail: return;
+        case Loss::SavesFail:
+        case Loss::OutageUnsent:
+        case Loss::OutageAfterCommit:
+        case Loss::OutageUntilRelaunch: return;
     }
     Play("wait 8");
     if (kind.live) {
@@ -526,17 +599,23 @@ TEST_P(LostAnswerTest, TheEffectArrivesOnceAndTheGemsMoveOnce) {
 }
 
 std::string NameOf(const testing::TestParamInfo<LostAnswerTest::ParamType>& info) {
-    constexpr const char* kLosses[] = {"Dropped", "Unavailable", "SceneRestart", "Killed", "SavesFail"};
+    constexpr const char* kLosses[] = {"Dropped",   "Unavailable",  "SceneRestart",      "Killed",
+                                       "SavesFail", "OutageUnsent", "OutageAfterCommit", "OutageUntilRelaunch"};
     return Kinds().at(std::get<0>(info.param)).name + kLosses[static_cast<int>(std::get<1>(info.param))];
 }
 
-// Every kind with every loss; failing saves only where the save holds the effect.
+// Every kind with every loss; failing saves only where the save holds the effect, an outage only for a job.
 std::vector<LostAnswerTest::ParamType> Cases() {
     std::vector<LostAnswerTest::ParamType> cases;
     for (int kind = 0; kind < std::ssize(Kinds()); ++kind) {
-        for (const Loss loss : {Loss::DroppedAfterCommit, Loss::UnavailableAfterCommit, Loss::SceneRestart,
-                                Loss::Killed, Loss::SavesFail}) {
+        for (const Loss loss :
+             {Loss::DroppedAfterCommit, Loss::UnavailableAfterCommit, Loss::SceneRestart, Loss::Killed, Loss::SavesFail,
+              Loss::OutageUnsent, Loss::OutageAfterCommit, Loss::OutageUntilRelaunch}) {
             if (loss == Loss::SavesFail && !Kinds()[kind].saved) continue;
+            if (IsOutage(loss) && !Kinds()[kind].timeLeft) continue;
+            // Failing at the press, the game restarts to log in again until it gives up, and a research outlasts
+            // that; the next launch asks for it.
+            if (loss == Loss::OutageUnsent && Kinds()[kind].name == "ResearchFinish") continue;
             cases.emplace_back(kind, loss);
         }
     }

@@ -97,12 +97,18 @@ TEST_P(OutageLengthTest, LosesNothingAndChargesOnlyForWhatWasGiven) {
     PressGemFinish();
     EXPECT_EQ(Object(kShelf).m_Level, 1);
     EXPECT_EQ(CPlayerData::m_GemAmount, kGems);
+    const bool endsDuringOutage = GetParam() >= Object(kShelf).GetUpgradeTimeLeft();
     m_Driver->Wait(GetParam());
     StartBackend();
-    // The finish that could not be asked for during the outage is asked for once the backend is back.
+    // The finish that could not be asked for during the outage is asked for once the backend is back, unless the
+    // upgrade has ended by itself in the meantime: then it costs nothing.
     Play("wait 15\nrecover");
     EXPECT_EQ(Object(kShelf).m_Level, 2);
-    EXPECT_LT(CPlayerData::m_GemAmount, kGems);
+    if (endsDuringOutage) {
+        EXPECT_EQ(CPlayerData::m_GemAmount, kGems);
+    } else {
+        EXPECT_LT(CPlayerData::m_GemAmount, kGems);
+    }
     ExpectGems(CPlayerData::m_GemAmount);
     EXPECT_EQ(SavedCell(kShelf), kFreeCell);
 

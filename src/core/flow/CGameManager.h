@@ -23,6 +23,8 @@ public:
     // The save points write: the backend has let the game start and the local save has been settled with the cloud.
     static bool MaySave();
     static void RestartGame();
+    // The shop's timers have been given the time spent away since this scene was loaded.
+    static bool HasHandedOutTimeAway() { return Instance() && !Instance()->m_AwaitsTimeAway; }
 
     // The save step. Refused in the first moments, before the cloud comparison has finished and, unless
     // `ignoreCloudSave` asks for the local file only, within 5 s of the last save.

@@ -7,6 +7,7 @@
 
 #include "core/events/CEventManager.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/flow/CGameManager.h"
 #include "core/player/CPlayerData.h"
 #include "core/player/CSaveLoad.h"
 #include "core/player/GameInstance.h"
@@ -46,15 +47,26 @@ bool IsLost(const wire::Error& error) {
     return error.code == NoConnection || error.code == Unavailable || error.code == UnreadableAnswer;
 }
 
+// Until the server's balance has been read, once it is wanted.
+bool isBalanceReadDue = false;
+
 // After an effect whose gems were not mirrored: whether the balance read at login held them cannot be known, but the
-// server's balance now does.
+// server's balance now does. A read that fails is made again with the next requests asked again.
 void ReadServerBalance() {
-    Call(wire::GetReadOnlyData{BackendLogin::m_PlayerBackendID, {"GemAmount"}}, [](const wire::PlayerData& held) {
-        const auto gems = held.data.find("GemAmount");
-        if (gems == held.data.end()) return;
-        CPlayerData::m_GemAmount = ReadInt(gems->second);
-        CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));
-    });
+    isBalanceReadDue = false;
+    Call(
+        wire::GetReadOnlyData{BackendLogin::m_PlayerBackendID, {"GemAmount"}},
+        [](const wire::PlayerData& held) {
+            const auto gems = held.data.find("GemAmount");
+            if (gems == held.data.end()) return;
+            CPlayerData::m_GemAmount = ReadInt(gems->second);
+            CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));
+            CallJournal::OnServerBalanceRead();
+        },
+        [](const wire::Error& error) {
+            BackendClient::LogError(error);
+            isBalanceReadDue = true;
+        });
 }
 
 }  // namespace
@@ -106,9 +118,17 @@ std::map<std::string, EffectApplier>& Appliers() {
     return appliers;
 }
 
+std::map<std::string, DueCheck>& DueChecks() {
+    static std::map<std::string, DueCheck> checks;
+    return checks;
+}
+
 }  // namespace
 
-void CallJournal::SetEffect(const std::string& kind, EffectApplier applier) { Appliers()[kind] = std::move(applier); }
+void CallJournal::SetEffect(const std::string& kind, EffectApplier applier, DueCheck isDue) {
+    Appliers()[kind] = std::move(applier);
+    if (isDue) DueChecks()[kind] = std::move(isDue);
+}
 
 void CallJournal::OnServerBalanceRead() {
     for (Entry& entry : TheJournal().entries) entry.mirrorsGems = false;
@@ -187,6 +207,34 @@ void CallJournal::Ask(Entry& entry) {
     });
 }
 
+// Asks again for every request whose answer is missing, but for a finish whose job has ended meanwhile.
+void CallJournal::AskAgain() {
+    auto& entries = TheJournal().entries;
+    bool isAnyDropped = false;
+    for (auto entry = entries.begin(); entry != entries.end();) {
+        if (entry->value || entry->isAsked) {
+            ++entry;
+            continue;
+        }
+        const auto isDue = DueChecks().find(entry->effect.kind);
+        const bool knowsJobs = IsShopReady() && !Instance()->m_IsReplayDue && CGameManager::HasHandedOutTimeAway();
+        if (isDue == DueChecks().end() || (knowsJobs && isDue->second(entry->effect.args))) {
+            Ask(*entry);
+        } else if (knowsJobs) {
+            // Had it reached the server, the gems went while the job ran; asked now, it would charge for nothing.
+            Log::Message("The job that request {} pays for is over, so it is not asked for again", entry->id);
+            entry = entries.erase(entry);
+            isAnyDropped = true;
+            continue;
+        }
+        ++entry;
+    }
+    if (!isAnyDropped) return;
+    Write();
+    // An earlier attempt may have been carried out after all.
+    ReadServerBalance();
+}
+
 // The journal says the effect was applied before the effect is, so a kill between the two repeats it at the next
 // launch rather than lose it.
 void CallJournal::Apply(Entry& entry) {
@@ -224,9 +272,8 @@ void CallJournal::Update() {
     if (m_RetryTimer < kRetrySeconds) return;
     m_RetryTimer = 0;
     if (!BackendLogin::PlayerLoginIsValid()) return;
-    for (Entry& entry : TheJournal().entries) {
-        if (!entry.value && !entry.isAsked) Ask(entry);
-    }
+    AskAgain();
+    if (isBalanceReadDue) ReadServerBalance();
 }
 
 void CallJournal::OnFinishBackendDataLoading(const CBackendEvent_FinishBackendDataLoading&) {
@@ -244,14 +291,11 @@ void CallJournal::Replay() {
     Journal& journal = TheJournal();
     EndSavedEntries();
     for (Entry& entry : journal.entries) {
-        if (entry.value) {
-            if (entry.isInPlayerState) continue;
-            entry.mirrorsGems = false;
-            Apply(entry);
-        } else if (!entry.isAsked && BackendLogin::PlayerLoginIsValid()) {
-            Ask(entry);
-        }
+        if (!entry.value || entry.isInPlayerState) continue;
+        entry.mirrorsGems = false;
+        Apply(entry);
     }
+    if (BackendLogin::PlayerLoginIsValid()) AskAgain();
     Instance()->m_RetryTimer = 0;
 }
 

@@ -37,6 +37,10 @@ struct PaidEffect {
 // server's balance has been read since the request was made; the journal then reads the balance again instead.
 using EffectApplier = std::function<void(const PaidOutcome&, const std::vector<int>& args, bool mirrorsGems)>;
 
+// Whether a finish that was paid for is still worth its price: its job has not ended by itself in the meantime. Known
+// only once the shop stands.
+using DueCheck = std::function<bool(const std::vector<int>& args)>;
+
 // Reads an answer's value for a call, given the request it answers. Defined with the calls themselves.
 PaidOutcome ReadPaidOutcome(std::string_view call, const std::string& value, const std::string& request);
 
@@ -44,7 +48,8 @@ class CallJournal : public CSingleton<CallJournal> {
 public:
     static constexpr std::string_view m_FileName = "pending-spends.json";
 
-    static void SetEffect(const std::string& kind, EffectApplier applier);
+    // `isDue`, for a finish, is asked before a request whose answer is missing is asked for again.
+    static void SetEffect(const std::string& kind, EffectApplier applier, DueCheck isDue = {});
     // The held data has just replaced the local gem balance with the server's.
     static void OnServerBalanceRead();
     // Writes the request down and sends it with a request id. `onAnswer` follows the effect, and gets the value's text,
@@ -70,6 +75,7 @@ private:
     static void Write();
     static void SetAside(std::string_view reason);
     static void Ask(Entry& entry);
+    static void AskAgain();
     static void Apply(Entry& entry);
     static void EndSavedEntries();
     static void Replay();

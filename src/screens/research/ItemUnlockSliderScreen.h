@@ -43,6 +43,7 @@ public:
     // A finish paid for with gems: the item and the level that it ends.
     static constexpr std::string_view kPaidFinish = "FinishResearch";
     static void ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
+    static bool IsPaidFinishDue(const std::vector<int>& args);
     void EvaluatePushNotification() const;
 
     void EvaluateOfflineTimePassed(int timePassed) override;

@@ -91,6 +91,13 @@ void ItemUnlockSliderScreen::ApplyPaidFinish(const PaidOutcome& outcome, const s
     }
 }
 
+// The research of that item at that level runs still.
+bool ItemUnlockSliderScreen::IsPaidFinishDue(const std::vector<int>& args) {
+    const EItemType item = CPlayerData::m_UpgradeItemType;
+    return CPlayerData::m_IsUpgradingItem && Ordinal(item) == args.at(0) &&
+           InventoryBase::GetItemLevel(item) == args.at(1);
+}
+
 void ItemUnlockSliderScreen::EvaluateOfflineTimePassed(int timePassed) {
     EvaluateUnlockingState();
     if (!m_IsUpgrading) return;

@@ -26,6 +26,7 @@ public:
     // A delivery finished for gems: the vehicle's index.
     static constexpr std::string_view kPaidFinish = "FinishDelivery";
     static void ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
+    static bool IsPaidFinishDue(const std::vector<int>& args);
     // The gem finish of any vehicle, without opening the screen.
     void WorldUIInstantGemFinishRestocking(int currentRestockerIndex) override;
     // Tests nothing but the coins, so no button leads here: the vehicle upgrade screen is the player's way.

@@ -79,13 +79,25 @@ void RestockScreen::OnPressUseGemInstantFinish() {
               [] { SoundManager::PlayAudio("SFX_PercStarJingle2", kJingleVolume); });
 }
 
-void RestockScreen::ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems) {
-    if (mirrorsGems) CEventManager::QueueEvent(CEventPlayer_AddGem(outcome.gems, true));
+namespace {
+
+RestockerObject* VehicleOfPaidFinish(const std::vector<int>& args) {
     const auto& vehicles = RestockerObjectManager::GetRestockerList();
     const int index = args.at(0);
-    if (index < 0 || index >= std::ssize(vehicles) || !vehicles[index]) return;
-    RestockerObject& vehicle = *vehicles[index];
-    if (vehicle.m_IsRestocking) vehicle.AddRestockingTimePassed(vehicle.m_RestockingTime);
+    return index >= 0 && index < std::ssize(vehicles) ? vehicles[index] : nullptr;
+}
+
+}  // namespace
+
+void RestockScreen::ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems) {
+    if (mirrorsGems) CEventManager::QueueEvent(CEventPlayer_AddGem(outcome.gems, true));
+    RestockerObject* vehicle = VehicleOfPaidFinish(args);
+    if (vehicle && vehicle->m_IsRestocking) vehicle->AddRestockingTimePassed(vehicle->m_RestockingTime);
+}
+
+bool RestockScreen::IsPaidFinishDue(const std::vector<int>& args) {
+    const RestockerObject* vehicle = VehicleOfPaidFinish(args);
+    return vehicle && vehicle->m_IsRestocking;
 }
 
 void RestockScreen::OnPressStartUpgrade() {

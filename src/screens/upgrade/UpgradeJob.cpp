@@ -29,9 +29,7 @@ PaidEffect UpgradeJob::PaidFinish() const {
     return {std::string(kPaidFinish), {isVehicle, isVehicle ? m_Vehicle->m_Index : m_Object->GetShelfIndex(), m_Level}};
 }
 
-// The gems are gone whether or not the job has ended by itself in the meantime.
-void UpgradeJob::ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems) {
-    if (mirrorsGems) CEventManager::QueueEvent(CEventPlayer_AddGem(outcome.gems, true));
+std::optional<UpgradeJob> UpgradeJob::OfPaidFinish(const std::vector<int>& args) {
     const auto [isVehicle, index, level] = std::tuple(args.at(0), args.at(1), args.at(2));
     UpgradeJob job;
     const auto found = [index](const auto& list) { return index >= 0 && index < std::ssize(list) && list[index]; };
@@ -40,7 +38,19 @@ void UpgradeJob::ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<i
     } else if (!isVehicle && found(PlaceObjectManager::GetPlacedObjectList())) {
         job = UpgradeJob(*PlaceObjectManager::GetPlacedObject(index));
     }
-    if (job.m_Level == level) job.Finish();
+    if (job.m_Level != level) return {};
+    return job;
+}
+
+// The gems are gone whether or not the job has ended by itself in the meantime.
+void UpgradeJob::ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems) {
+    if (mirrorsGems) CEventManager::QueueEvent(CEventPlayer_AddGem(outcome.gems, true));
+    if (const auto job = OfPaidFinish(args)) job->Finish();
+}
+
+bool UpgradeJob::IsPaidFinishDue(const std::vector<int>& args) {
+    const auto job = OfPaidFinish(args);
+    return job && job->IsRunning();
 }
 
 void UpgradeJob::Finish() const {

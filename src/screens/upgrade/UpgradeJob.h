@@ -30,8 +30,12 @@ public:
     static constexpr std::string_view kPaidFinish = "FinishUpgrade";
     PaidEffect PaidFinish() const;
     static void ApplyPaidFinish(const PaidOutcome& outcome, const std::vector<int>& args, bool mirrorsGems);
+    static bool IsPaidFinishDue(const std::vector<int>& args);
 
 private:
+    // The job that a paid finish names, if it is still that one.
+    static std::optional<UpgradeJob> OfPaidFinish(const std::vector<int>& args);
+
     Handle<PlacedObjectDisplay> m_Object;
     Handle<RestockerObject> m_Vehicle;
     int m_Level = 0;
