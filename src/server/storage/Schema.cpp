@@ -197,8 +197,20 @@ void StoreFilesAsBytes(Sql& sql) {
     RunScript(sql, kFilesAsPointers);
 }
 
-constexpr std::array kMigrations = {CreateAccounts,      CreateFiles,  CreateSocial,     AddSupportReads,
-                                    CountVisitsPerLogin, KeepOutcomes, StoreFilesAsBytes};
+// PostgreSQL compresses a large value before it stores it, by default with a method slow enough to make it the most
+// of an upload's work. A save is still compressed where the server has the quick method, and stored as it is otherwise.
+// Values stored before keep their form and read as ever. SQLite compresses nothing.
+void CompressFilesQuickly(Sql& sql) {
+    if (sql.GetDialect() != Dialect::Postgres) return;
+    const bool hasQuickMethod = sql.Number(
+                                    "SELECT COUNT(*) FROM pg_settings "
+                                    "WHERE name = 'default_toast_compression' AND 'lz4' = ANY(enumvals)") > 0;
+    sql.Run(hasQuickMethod ? "ALTER TABLE file_contents ALTER COLUMN content SET COMPRESSION lz4"
+                           : "ALTER TABLE file_contents ALTER COLUMN content SET STORAGE EXTERNAL");
+}
+
+constexpr std::array kMigrations = {CreateAccounts,      CreateFiles,  CreateSocial,      AddSupportReads,
+                                    CountVisitsPerLogin, KeepOutcomes, StoreFilesAsBytes, CompressFilesQuickly};
 
 }  // namespace
 
