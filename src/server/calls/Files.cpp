@@ -138,7 +138,7 @@ Download DownloadFile(Database& database, DownloadLimits& limits, std::string_vi
 void UploadFile(Database& database, std::string_view address, std::string_view bytes, UtcTime now) {
     Require(!bytes.empty(), ErrorCode::InvalidRequest, "The file is empty");
     const std::string tokenHash = Hash(address);
-    database.Write([&](Sql& sql) {
+    database.WriteOne([&](Sql& sql) {
         // The one statement that writes the bytes; sending them again to the same address replaces them.
         const std::string store = fmt::format(
             "INSERT INTO file_contents SELECT token_hash, player_id, {} FROM uploads "
