@@ -209,8 +209,19 @@ void CompressFilesQuickly(Sql& sql) {
                            : "ALTER TABLE file_contents ALTER COLUMN content SET STORAGE EXTERNAL");
 }
 
-constexpr std::array kMigrations = {CreateAccounts,      CreateFiles,  CreateSocial,      AddSupportReads,
-                                    CountVisitsPerLogin, KeepOutcomes, StoreFilesAsBytes, CompressFilesQuickly};
+// Leaderboard points are bounded by the play since the last addition, no longer by the account's whole life: the
+// busiest play's points up to `counted_to` have been added.
+constexpr std::string_view kPointsSinceLastAddition = R"(
+    CREATE TABLE point_counts (
+        player_id TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        counted_to BIGINT NOT NULL);
+    INSERT INTO point_counts SELECT player_id, MAX(reached_at) FROM scores GROUP BY player_id)";
+
+void CountPointsSinceLastAddition(Sql& sql) { RunScript(sql, kPointsSinceLastAddition); }
+
+constexpr std::array kMigrations = {CreateAccounts,    CreateFiles,          CreateSocial,
+                                    AddSupportReads,   CountVisitsPerLogin,  KeepOutcomes,
+                                    StoreFilesAsBytes, CompressFilesQuickly, CountPointsSinceLastAddition};
 
 }  // namespace
 
