@@ -171,6 +171,21 @@ void SaveUploads(benchmark::State& state, Dialect dialect, int processes) {
     LoadBesideBare(state, dialect, kClients, [&](int i) { return rig.clients[i].Upload(save); });
 }
 
+// Each player reads its save again and again from one address, which stays valid for longer than the run.
+void SaveDownloads(benchmark::State& state, Dialect dialect) {
+    Rig rig(dialect);
+    const std::string save = SaveOfSize(kSaveSize);
+    std::vector<std::string> addresses;
+    for (Client& client : rig.clients) {
+        if (!client.Upload(save)) return state.SkipWithError("An upload failed");
+        addresses.push_back(client.Call(wire::ListFiles{}).files.at(0).address);
+    }
+    Load(state, kClients, [&](int i) {
+        const auto answer = rig.clients[i].Http("GET", addresses[i]);
+        return answer.status == 200 && answer.body.size() == kSaveSize;
+    });
+}
+
 // Each player asks for its save, of a megabyte, and then reads nothing. The counters are the server's memory before
 // the downloads, at the most while they are asked for, and once every answer has been given or refused.
 void UnreadDownloads(benchmark::State& state, Dialect dialect) {
@@ -253,6 +268,7 @@ void Top100(benchmark::State& state, Dialect dialect) {
             add("GemSpends" + suffix, GemSpends, processes);
             add("SaveUploads" + suffix, SaveUploads, processes);
         }
+        add("SaveDownloads", SaveDownloads);
         add("Top100", Top100)->Arg(1'000)->Arg(1'000'000);
         add("LoneCalls", LoneCalls);
         add("UnreadDownloads", UnreadDownloads);
