@@ -30,9 +30,6 @@ constexpr std::size_t kSaveSize = 100'000;
 constexpr int kUnreadDownloads = 500;
 constexpr std::size_t kLargeSaveSize = 1 << 20;
 
-// What the bare database commits a second, for comparison with the calls that follow it.
-std::map<Dialect, double> g_BareRates;
-
 std::string SaveOfSize(std::size_t size) {
     std::string save;
     while (save.size() < size) save += fmt::format("{},", save.size() * 2654435761u);
@@ -83,10 +80,36 @@ double Load(benchmark::State& state, int clients, const Step& step) {
     return all.size() / std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
-// The calls' rate as a share of the bare database's.
-void LoadBesideBare(benchmark::State& state, Dialect dialect, int clients, const Step& step) {
-    const double rate = Load(state, clients, step);
-    if (g_BareRates.contains(dialect)) state.counters["of bare"] = rate / g_BareRates.at(dialect);
+// Commits of one row a second, on a table of its own. SQLite takes one writer at a time, so one connection is its best
+// case; PostgreSQL gets one for each client.
+double BareRate(Dialect dialect, const std::string& target, const std::function<double(int, const Step&)>& load) {
+    const int writers = dialect == Dialect::Sqlite ? 1 : kClients;
+    std::vector<std::unique_ptr<Sql>> connections;
+    for (int i = 0; i < writers; ++i) connections.push_back(std::make_unique<Sql>(dialect, target));
+    Sql& first = *connections.front();
+    if (dialect == Dialect::Sqlite) {
+        first.Text("PRAGMA journal_mode = WAL");
+        first.Run("PRAGMA synchronous = FULL");
+    }
+    first.Run("CREATE TABLE bare_counters (id BIGINT PRIMARY KEY, value BIGINT)");
+    for (int i = 0; i < writers; ++i) first.Run("INSERT INTO bare_counters VALUES (?, 0)", {i});
+    return load(writers, [&](int i) {
+        return connections[i]->Run("UPDATE bare_counters SET value = value + 1 WHERE id = ?", {i}) == 1;
+    });
+}
+
+// The calls' rate as a share of the bare database's, measured on the same database just before them, since the
+// machine's load moves both.
+void LoadBesideBare(benchmark::State& state, Dialect dialect, const std::string& target, const Step& step) {
+    const double bare = BareRate(dialect, target, [](int writers, const Step& commit) {
+        Repeat(commit, writers, kWarmUpTime);
+        const auto start = Stopwatch::now();
+        const auto count = Repeat(commit, writers, kLoadTime).size();
+        return count / std::chrono::duration<double>(Stopwatch::now() - start).count();
+    });
+    const double rate = Load(state, kClients, step);
+    state.counters["bare"] = bare;
+    if (bare > 0) state.counters["of bare"] = rate / bare;
 }
 
 // marrowgate-server itself, as an operator starts it.
@@ -135,40 +158,42 @@ struct Rig {
     std::vector<Client> clients;
 };
 
-// SQLite takes one writer at a time, so one connection is its best case; PostgreSQL gets one for each client.
 void BareCommits(benchmark::State& state, Dialect dialect) {
     const ScratchDatabase database(dialect);
-    const int writers = dialect == Dialect::Sqlite ? 1 : kClients;
-    std::vector<std::unique_ptr<Sql>> connections;
-    for (int i = 0; i < writers; ++i) connections.push_back(std::make_unique<Sql>(dialect, database.Target()));
-    Sql& first = *connections.front();
-    if (dialect == Dialect::Sqlite) {
-        first.Text("PRAGMA journal_mode = WAL");
-        first.Run("PRAGMA synchronous = FULL");
-    }
-    first.Run("CREATE TABLE counters (id BIGINT PRIMARY KEY, value BIGINT)");
-    for (int i = 0; i < writers; ++i) first.Run("INSERT INTO counters VALUES (?, 0)", {i});
-    g_BareRates[dialect] = Load(state, writers, [&](int i) {
-        return connections[i]->Run("UPDATE counters SET value = value + 1 WHERE id = ?", {i}) == 1;
-    });
+    BareRate(dialect, database.Target(), [&](int writers, const Step& commit) { return Load(state, writers, commit); });
 }
 
 void Logins(benchmark::State& state, Dialect dialect, int processes) {
     Rig rig(dialect, processes);
-    LoadBesideBare(state, dialect, kClients,
+    LoadBesideBare(state, dialect, rig.database.Target(),
                    [&](int i) { return !rig.clients[i].Failure(wire::LoginWithCustomId{std::to_string(i)}); });
 }
 
 void GemSpends(benchmark::State& state, Dialect dialect, int processes) {
     Rig rig(dialect, processes);
-    LoadBesideBare(state, dialect, kClients,
+    LoadBesideBare(state, dialect, rig.database.Target(),
                    [&](int i) { return rig.clients[i].Value(wire::ValidateGemPurchase{1}) == "True"; });
 }
 
 void SaveUploads(benchmark::State& state, Dialect dialect, int processes) {
     Rig rig(dialect, processes);
     const std::string save = SaveOfSize(kSaveSize);
-    LoadBesideBare(state, dialect, kClients, [&](int i) { return rig.clients[i].Upload(save); });
+    LoadBesideBare(state, dialect, rig.database.Target(), [&](int i) { return rig.clients[i].Upload(save); });
+}
+
+// Each player reads its save again and again from one address, which stays valid for longer than the run.
+void SaveDownloads(benchmark::State& state, Dialect dialect) {
+    Rig rig(dialect);
+    const std::string save = SaveOfSize(kSaveSize);
+    std::vector<std::string> addresses;
+    for (Client& client : rig.clients) {
+        if (!client.Upload(save)) return state.SkipWithError("An upload failed");
+        addresses.push_back(client.Call(wire::ListFiles{}).files.at(0).address);
+    }
+    Load(state, kClients, [&](int i) {
+        const auto answer = rig.clients[i].Http("GET", addresses[i]);
+        return answer.status == 200 && answer.body.size() == kSaveSize;
+    });
 }
 
 // Each player asks for its save, of a megabyte, and then reads nothing. The counters are the server's memory before
@@ -253,6 +278,7 @@ void Top100(benchmark::State& state, Dialect dialect) {
             add("GemSpends" + suffix, GemSpends, processes);
             add("SaveUploads" + suffix, SaveUploads, processes);
         }
+        add("SaveDownloads", SaveDownloads);
         add("Top100", Top100)->Arg(1'000)->Arg(1'000'000);
         add("LoneCalls", LoneCalls);
         add("UnreadDownloads", UnreadDownloads);

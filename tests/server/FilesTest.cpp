@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <ranges>
 
 #include "server/Secrets.h"
@@ -150,6 +152,29 @@ TEST_P(EarlierFiles, AreKeptByteForByteAndThePendingUploadCanStillBeFinalised) {
     ann.Call(FinalizeUpload{kName});
     EXPECT_TRUE(ann.Download() == kPendingFile);
     EXPECT_EQ(database.Connect().Number("SELECT COUNT(*) FROM file_contents"), 1);
+}
+
+// A save that the database compressed the way it did before reads back as it was, and so does one stored now.
+TEST_P(EarlierFiles, ACompressedSaveReadsBackAfterTheWayOfStoringChanged) {
+    std::string repetitive;
+    while (repetitive.size() < kMaxFileBytes / 2)
+        repetitive += "Shelf " + std::to_string(repetitive.size() % 977) + ";";
+    const std::string newer = "\xFF" + repetitive.substr(1);
+    {
+        Sql sql = database.Connect();
+        Migrate(sql, 7);
+        const Player player{.id = "7A3C000000000001", .firstLogin = Stamp(kStart), .settledSeason = SeasonOf(kStart)};
+        InsertPlayer(sql, player);
+        Identity::OfCustomId("ann").Claim(sql, player.id);
+        sql.Run(fmt::format("INSERT INTO file_contents VALUES ('old', ?, {})", sql.BytesParameter()),
+                {player.id, sql.Bytes(repetitive)});
+        sql.Run("INSERT INTO files VALUES (?, 'old')", {player.id});
+    }
+    Server server({.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT, .clock = [] { return kStart; }});
+    Client ann(server.Port(), "ann");
+    EXPECT_TRUE(ann.Download() == repetitive);
+    ASSERT_TRUE(ann.Upload(newer));
+    EXPECT_TRUE(ann.Download() == newer);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "server/ServerTest.h"
+#include "server/calls/Identity.h"
+#include "server/storage/Players.h"
+#include "server/storage/Schema.h"
 #include "wire/Leaderboard.h"
 
 namespace mg::server {
@@ -246,6 +249,26 @@ TEST_P(Gems, PointsBeyondWhatPlayCanEarnAreRefused) {
     EXPECT_EQ(ann.Value(GetPlayerLeaderboardStat{}), fmt::format("{}_0", std::int64_t{kMostPerCall} * (accepted + 1)));
 }
 
+// Counts the calls of a million points each, sent one after another without a pause, that are taken.
+int AcceptedFlood(Client& client, int calls) {
+    int accepted = 0;
+    while (accepted < calls && !client.Failure(AddGlobalPoint{1'000'000})) ++accepted;
+    return accepted;
+}
+
+// Play long past builds no store for a flood: what counts is the time since the last addition, here an hour, which
+// the busiest play turns into about five calls' worth. The account's ten days would have let all fifty through.
+TEST_P(Gems, ADayOfAdditionsLeavesNoStoreForAFlood) {
+    for (int day = 0; day < 10; ++day) {
+        Pass(days(1));
+        EXPECT_EQ(ann.Value(AddGlobalPoint{1000}), "1000");
+    }
+    Pass(1h);
+    const int accepted = AcceptedFlood(ann, 50);
+    EXPECT_GE(accepted, 2);
+    EXPECT_LE(accepted, 10);
+}
+
 // A diligent player at the pace of the game's content: a customer every two seconds in the shop, four hundred an hour
 // while away, each buying a card and goods besides, and some large awards. Whatever it adds is taken.
 TEST_P(Gems, AnHonestSessionWithTimeAwayAndAnOutageAddsAllItsPoints) {
@@ -282,6 +305,31 @@ TEST_P(Gems, AnHonestSessionWithTimeAwayAndAnOutageAddsAllItsPoints) {
 
     EXPECT_EQ(cached, 0);
     EXPECT_EQ(ann.Value(GetPlayerLeaderboardStat{}), fmt::format("{}_0", earned));
+}
+
+// An account of an earlier server that last added points an hour ago, ten days after it was made.
+class EarlierPoints : public testing::TestWithParam<Dialect> {
+protected:
+    static constexpr UtcTime kStart = std::chrono::sys_days(2026y / 1 / 15) + 10h;
+    ScratchDatabase database{GetParam()};
+};
+ON_BOTH_DATABASES(EarlierPoints);
+
+TEST_P(EarlierPoints, CountFromTheLastAdditionOnceTheDatabaseIsUpdated) {
+    {
+        Sql sql = database.Connect();
+        Migrate(sql, 8);  // the layout before the time since the last addition was kept
+        const Player player{.id = "7A3C000000000001", .firstLogin = Stamp(kStart - days(10)), .settledSeason = 72};
+        InsertPlayer(sql, player);
+        Identity::OfCustomId("ann").Claim(sql, player.id);
+        sql.Run("INSERT INTO scores VALUES (?, 72, 5000, ?)", {player.id, Stamp(kStart - 1h)});
+    }
+    Server server({.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT, .clock = [] { return kStart; }});
+    Client ann(server.Port(), "ann");
+    const int accepted = AcceptedFlood(ann, 50);
+    EXPECT_GE(accepted, 2);
+    EXPECT_LE(accepted, 10);
+    EXPECT_EQ(ann.Value(GetPlayerLeaderboardStat{}), fmt::format("{}_0", 5000 + 1'000'000 * std::int64_t{accepted}));
 }
 
 }  // namespace

@@ -104,26 +104,41 @@ void DownloadLimits::Release(const std::string& playerId, std::size_t bytes) {
 Download DownloadFile(Database& database, DownloadLimits& limits, std::string_view address, UtcTime now) {
     const std::string tokenHash = Hash(address);
     Download download;
-    // In pieces, so that neither database connection holds a whole file's worth of buffers; in one snapshot, so
-    // that a file replaced meanwhile does not mix with the new one.
     database.Read([&](Sql& sql) {
+        // The file's owner, its bytes' key, its size and its first piece.
+        const auto find = [&] {
+            auto found = sql.Rows(4,
+                                  "SELECT files.player_id, files.token_hash, length(content), substr(content, 1, ?) "
+                                  "FROM downloads JOIN files USING (player_id) JOIN file_contents "
+                                  "ON file_contents.token_hash = files.token_hash "
+                                  "WHERE downloads.token_hash = ? AND expires_at > ?",
+                                  {kPieceSize, tokenHash, Stamp(now)});
+            Require(!found.empty(), ErrorCode::NotFound, kNoSuchAddress);
+            return std::move(found[0]);
+        };
+        const auto take = [&](const Row& file) {
+            const std::int64_t size = file[2].Number();
+            download = {.reservation = limits.Reserve(file[0].Text(), size)};
+            download.bytes.reserve(size);
+            download.bytes += sql.FromBytes(file[3].Text());
+            return size;
+        };
+        // Most saves fit in one piece, which comes whole with the query that finds it.
+        if (const Row file = find(); file[2].Number() <= kPieceSize) {
+            take(file);
+            return;
+        }
+        // A larger one is read in pieces, so that neither database connection holds a whole file's worth of buffers,
+        // and in one snapshot, so that a file replaced meanwhile does not mix with the new one.
         const bool isPostgres = sql.GetDialect() == Dialect::Postgres;
         sql.Run(isPostgres ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" : "BEGIN");
         try {
-            const auto found = sql.Rows(3,
-                                        "SELECT files.player_id, files.token_hash, length(content) FROM downloads "
-                                        "JOIN files USING (player_id) JOIN file_contents "
-                                        "ON file_contents.token_hash = files.token_hash "
-                                        "WHERE downloads.token_hash = ? AND expires_at > ?",
-                                        {tokenHash, Stamp(now)});
-            Require(!found.empty(), ErrorCode::NotFound, kNoSuchAddress);
-            const std::int64_t size = found[0][2].Number();
-            download = {.reservation = limits.Reserve(found[0][0].Text(), size)};
-            download.bytes.reserve(size);
-            for (std::int64_t offset = 0; offset < size; offset += kPieceSize) {
+            const Row file = find();
+            const std::int64_t size = take(file);
+            for (std::int64_t offset = kPieceSize; offset < size; offset += kPieceSize) {
                 download.bytes +=
                     sql.FromBytes(sql.Text("SELECT substr(content, ?, ?) FROM file_contents WHERE token_hash = ?",
-                                           {offset + 1, kPieceSize, found[0][1]})
+                                           {offset + 1, kPieceSize, file[1]})
                                       .value());
             }
         } catch (...) {
@@ -138,7 +153,7 @@ Download DownloadFile(Database& database, DownloadLimits& limits, std::string_vi
 void UploadFile(Database& database, std::string_view address, std::string_view bytes, UtcTime now) {
     Require(!bytes.empty(), ErrorCode::InvalidRequest, "The file is empty");
     const std::string tokenHash = Hash(address);
-    database.Write([&](Sql& sql) {
+    database.WriteOne([&](Sql& sql) {
         // The one statement that writes the bytes; sending them again to the same address replaces them.
         const std::string store = fmt::format(
             "INSERT INTO file_contents SELECT token_hash, player_id, {} FROM uploads "

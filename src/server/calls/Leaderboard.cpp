@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "server/Log.h"
 #include "server/calls/CallTable.h"
 
@@ -55,18 +57,30 @@ std::string GetPlayerLeaderboardStat(const Call& call, const wire::GetPlayerLead
     return fmt::format("{}_{}", OwnPoints(call), call.player.gems);
 }
 
-// The points can be bought: first place pays in gems. So the points of an account, in all seasons together, stay
-// within what the busiest play earns in the account's life, plus one call's worth for a start. An honest client keeps
-// what it has not been able to add, and sends it again later.
-void RequireEarnable(const Call& call, std::int64_t adding) {
-    const std::int64_t added =
-        call.sql.Number("SELECT COALESCE(SUM(points), 0) FROM scores WHERE player_id = ?", {call.player.id});
-    const auto lifetime = std::max<std::int64_t>(Stamp(call.now) - call.player.firstLogin, 0);
-    const double earnable = call.economy.maxPointsPerCall + call.economy.maxPointsPerSecond * double(lifetime);
-    if (double(added + adding) <= earnable) return;
-    LogFailure(fmt::format("Player {} asked for {} points, beyond the {:.0f} that play can have earned", call.player.id,
-                           adding, earnable - double(added)));
-    throw Refusal(ErrorCode::LimitReached, "That is more points than play can have earned so far");
+// The points can be bought: first place pays in gems. So an account adds no more than what the busiest play earns in
+// the time since its last addition, plus one call's worth for a burst such as a finished upgrade. An addition uses up
+// the time that such play takes to earn it; one that takes what the game sent, whole, also ends what was left of the
+// time before it, since the game had nothing more from then. One that was cut to a call's worth leaves it, for the
+// rest to follow. An honest game keeps what is refused, and sends it again later, when more time has passed.
+void CountEarnable(Call& call, const wire::AddGlobalPoint& request, std::int64_t adding) {
+    const std::string& id = call.player.id;
+    const std::int64_t now = Stamp(call.now);
+    const auto counted = call.sql.Text("SELECT counted_to FROM point_counts WHERE player_id = ?", {id});
+    const std::int64_t from = counted ? Cell(*counted).Number() : call.player.firstLogin;
+    const double pace = call.economy.maxPointsPerSecond;
+    const double earnable = call.economy.maxPointsPerCall + pace * double(now - from);
+    if (double(adding) > earnable) {
+        LogFailure(
+            fmt::format("Player {} asked for {} points, beyond the {:.0f} that play can have earned since the "
+                        "last addition",
+                        id, adding, std::max(earnable, 0.0)));
+        throw Refusal(ErrorCode::LimitReached, "That is more points than play can have earned since the last ones");
+    }
+    std::int64_t countedTo = from + static_cast<std::int64_t>(std::ceil(double(adding) / pace));
+    if (adding == request.addAmount) countedTo = std::max(countedTo, now);
+    call.sql.Run(
+        "INSERT INTO point_counts VALUES (?, ?) ON CONFLICT (player_id) DO UPDATE SET counted_to = excluded.counted_to",
+        {id, countedTo});
 }
 
 std::int64_t AddGlobalPoint(Call& call, const wire::AddGlobalPoint& request) {
@@ -75,7 +89,7 @@ std::int64_t AddGlobalPoint(Call& call, const wire::AddGlobalPoint& request) {
     const auto accepted =
         std::min<std::int64_t>({request.addAmount, call.economy.maxPointsPerCall, kMaxCount - points});
     if (accepted == 0) return 0;
-    RequireEarnable(call, accepted);
+    CountEarnable(call, request, accepted);
     call.sql.Run(
         "INSERT INTO scores VALUES (?, ?, ?, ?) ON CONFLICT (player_id, season) "
         "DO UPDATE SET points = excluded.points, reached_at = excluded.reached_at",

@@ -22,6 +22,9 @@ public:
     virtual void Read(const Work& work) = 0;
     // All or nothing: durable when this returns, and undone when the work throws.
     virtual void Write(const Work& work) = 0;
+    // The same for work that runs one statement, which is then a transaction of its own. The statement must be one
+    // that may be carried out twice, since it is sent again after a lost connection.
+    virtual void WriteOne(const Work& work) { Write(work); }
 };
 
 // Opens a SQLite file or a "postgresql://" address, and brings its tables up to date. A PostgreSQL database is

@@ -27,7 +27,12 @@ std::unique_ptr<Sql> Connect(const std::string& address) {
 PostgresDatabase::PostgresDatabase(const std::string& address, int connections)
     : m_Pool(connections, [address = WithTimeouts(address)] { return Connect(address); }) {}
 
-void PostgresDatabase::Read(const Work& work) {
+void PostgresDatabase::Read(const Work& work) { UseAgainAfterBreak(work); }
+
+// Outside a transaction, a statement is one of its own: that saves the round trips to begin and to commit it.
+void PostgresDatabase::WriteOne(const Work& work) { UseAgainAfterBreak(work); }
+
+void PostgresDatabase::UseAgainAfterBreak(const Work& work) {
     try {
         m_Pool.Use(work);
     } catch (const DatabaseError&) {

@@ -16,8 +16,11 @@ public:
 
     void Read(const Work& work) override;
     void Write(const Work& work) override;
+    void WriteOne(const Work& work) override;
 
 private:
+    void UseAgainAfterBreak(const Work& work);
+
     ConnectionPool m_Pool;
 };
 

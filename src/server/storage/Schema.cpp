@@ -197,8 +197,31 @@ void StoreFilesAsBytes(Sql& sql) {
     RunScript(sql, kFilesAsPointers);
 }
 
-constexpr std::array kMigrations = {CreateAccounts,      CreateFiles,  CreateSocial,     AddSupportReads,
-                                    CountVisitsPerLogin, KeepOutcomes, StoreFilesAsBytes};
+// PostgreSQL compresses a large value before it stores it, by default with a method slow enough to make it the most
+// of an upload's work. A save is still compressed where the server has the quick method, and stored as it is otherwise.
+// Values stored before keep their form and read as ever. SQLite compresses nothing.
+void CompressFilesQuickly(Sql& sql) {
+    if (sql.GetDialect() != Dialect::Postgres) return;
+    const bool hasQuickMethod = sql.Number(
+                                    "SELECT COUNT(*) FROM pg_settings "
+                                    "WHERE name = 'default_toast_compression' AND 'lz4' = ANY(enumvals)") > 0;
+    sql.Run(hasQuickMethod ? "ALTER TABLE file_contents ALTER COLUMN content SET COMPRESSION lz4"
+                           : "ALTER TABLE file_contents ALTER COLUMN content SET STORAGE EXTERNAL");
+}
+
+// Leaderboard points are bounded by the play since the last addition, no longer by the account's whole life: the
+// busiest play's points up to `counted_to` have been added.
+constexpr std::string_view kPointsSinceLastAddition = R"(
+    CREATE TABLE point_counts (
+        player_id TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        counted_to BIGINT NOT NULL);
+    INSERT INTO point_counts SELECT player_id, MAX(reached_at) FROM scores GROUP BY player_id)";
+
+void CountPointsSinceLastAddition(Sql& sql) { RunScript(sql, kPointsSinceLastAddition); }
+
+constexpr std::array kMigrations = {CreateAccounts,    CreateFiles,          CreateSocial,
+                                    AddSupportReads,   CountVisitsPerLogin,  KeepOutcomes,
+                                    StoreFilesAsBytes, CompressFilesQuickly, CountPointsSinceLastAddition};
 
 }  // namespace
 

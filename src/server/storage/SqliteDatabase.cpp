@@ -1,5 +1,7 @@
 #include "server/storage/SqliteDatabase.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <thread>
 #include <utility>
@@ -8,6 +10,8 @@ namespace mg::server {
 namespace {
 
 constexpr int kReaders = 8;
+// Room for the pages that a batch of uploads writes, so that none goes to the journal twice; in kibibytes.
+constexpr int kWriterCache = 32 << 10;
 constexpr int kJournalAttempts = 20;
 constexpr std::chrono::milliseconds kJournalPause{10};
 
@@ -32,6 +36,15 @@ std::unique_ptr<Sql> Connect(const std::string& file) {
     UseWriteAheadLog(*sql);
     sql->Run("PRAGMA synchronous = FULL");
     sql->Run("PRAGMA foreign_keys = ON");
+    // Some builds zero every freed page, which doubled what replacing a save wrote. This still clears what is freed
+    // within pages that are written anyway.
+    sql->Text("PRAGMA secure_delete = FAST");
+    return sql;
+}
+
+std::unique_ptr<Sql> ConnectWriter(const std::string& file) {
+    auto sql = Connect(file);
+    sql->Run(fmt::format("PRAGMA cache_size = -{}", kWriterCache));
     return sql;
 }
 
@@ -61,7 +74,7 @@ struct SqliteDatabase::Job {
 };
 
 SqliteDatabase::SqliteDatabase(const std::string& file)
-    : m_Readers(kReaders, [file] { return Connect(file); }), m_Writer(1, [file] { return Connect(file); }) {}
+    : m_Readers(kReaders, [file] { return Connect(file); }), m_Writer(1, [file] { return ConnectWriter(file); }) {}
 
 void SqliteDatabase::Read(const Work& work) { m_Readers.Use(work); }
 
