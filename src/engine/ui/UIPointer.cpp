@@ -39,13 +39,13 @@ Node* HitWithin(Node& node, Vec2 point) {
 }
 
 // HitWithin for several points at once, of which `live` marks those to test: whether any of them hits.
-bool HitsWithin(Node& node, const Vec2* points, unsigned live) {
+bool HitsWithin(Node& node, const Vec2* points, unsigned live, bool isParentSettled = false) {
     const Vec3 scale = node.LocalScale();
     if (!node.IsActiveSelf() || scale.x == 0 || scale.y == 0) return false;
     const UIRect* rect = node.GetRect();
     if (rect && rect->Group() && !rect->Group()->m_BlocksRaycasts) return false;
 
-    const auto [rest, bounds] = rect ? rect->RestPositionAndLocalRect() : std::pair<Vec2, Rect>{};
+    const auto [rest, bounds] = rect ? rect->RestPositionAndLocalRect(isParentSettled) : std::pair<Vec2, Rect>{};
     const Vec3 origin = node.LocalPosition() + Vec3(rest, 0);
     const Quat turn = glm::conjugate(node.LocalRotation());
     // Turning a finite point by no angle, or dividing it by one, gives the same comparisons, so most nodes skip both.
@@ -67,7 +67,7 @@ bool HitsWithin(Node& node, const Vec2* points, unsigned live) {
     }
     if (!live) return false;
     for (const auto& child : node.Children() | std::views::reverse) {
-        if (HitsWithin(*child, local.data(), live)) return true;
+        if (HitsWithin(*child, local.data(), live, rect != nullptr)) return true;
     }
     if (!inside) return false;
     const UIGraphic* graphic = rect->Graphic();

@@ -106,8 +106,9 @@ public:
     Rect WorldRect() const;
     // Where the layout puts the pivot, in the parent's space. The node's local position is added to it.
     Vec2 RestPosition() const;
-    // Both, for a walk through many rectangles, settling the layout once.
-    std::pair<Vec2, Rect> RestPositionAndLocalRect() const;
+    // Both, for a walk through many rectangles, settling the layout once. A walk that has just asked the parent's
+    // rectangle, and changed nothing since, says so: what lies above is settled already.
+    std::pair<Vec2, Rect> RestPositionAndLocalRect(bool isParentSettled = false) const;
 
     // For content whose preferred size has changed.
     void InvalidateContent();
