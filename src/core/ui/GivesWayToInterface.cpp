@@ -10,30 +10,34 @@ namespace {
 
 constexpr float kFadePerSecond = 6;
 
-const Node* CanvasNodeOf(const Node& node) {
-    const Node* holder = &node;
-    while (holder && !holder->Get<Canvas>()) holder = holder->Parent();
-    return holder;
+const Canvas* CanvasOf(const Node& node) {
+    for (const Node* holder = &node; holder; holder = holder->Parent()) {
+        if (holder->GetRect() && holder->GetRect()->OwnCanvas()) return holder->GetRect()->OwnCanvas();
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 Rect ScreenRectOf(const Node& node) {
-    const Node* canvasNode = CanvasNodeOf(node);
+    const Canvas* canvas = CanvasOf(node);
     const Camera* camera = Camera::Main();
     if (!node.GetRect()) return {};
-    if (!canvasNode || !canvasNode->Get<Canvas>()->IsInWorld()) return node.GetRect()->WorldRect();
+    if (!canvas || !canvas->IsInWorld()) return node.GetRect()->WorldRect();
     if (!camera) return {};
     // Drawn as it stands, but turned to face the camera.
-    const Mat4 toWorld = canvasNode->WorldMatrix();
+    const Mat4 toWorld = canvas->GetNode().WorldMatrix();
     const Mat4 toFacing = glm::mat4_cast(camera->GetNode().Rotation());
     Mat4 facing = toWorld;
     for (int axis = 0; axis < 3; ++axis) facing[axis] = toFacing[axis] * glm::length(toWorld[axis]);
     const Mat4 toScreen = facing * glm::inverse(toWorld) * node.WorldMatrix();
     const Rect local = node.GetRect()->LocalRect();
+    std::array<Vec3, 4> points;
+    const Vec2 corners[] = {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)};
+    for (std::size_t i = 0; i < points.size(); ++i) points[i] = Vec3(toScreen * Vec4(corners[i], 0, 1));
+    camera->WorldToScreenPoints(points);
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-        const Vec3 point = camera->WorldToScreenPoint(Vec3(toScreen * Vec4(corner, 0, 1)));
+    for (const Vec3 point : points) {
         if (point.z <= 0) return {};
         bounds = {glm::min(bounds.min, Vec2(point)), glm::max(bounds.max, Vec2(point))};
     }
@@ -43,9 +47,9 @@ Rect ScreenRectOf(const Node& node) {
 void GivesWayToInterface::Update() {
     if (!m_Shape) return;
     const Rect shown = ScreenRectOf(*m_Shape);
-    const auto covers = [](Vec2 point) { return UIPointer::HitTest(point) != nullptr; };
-    m_IsCovered = !shown.IsEmpty() && (covers(shown.min) || covers(shown.max) || covers(shown.Center()) ||
-                                       covers({shown.min.x, shown.max.y}) || covers({shown.max.x, shown.min.y}));
+    const Vec2 corners[] = {
+        shown.min, shown.max, shown.Center(), {shown.min.x, shown.max.y}, {shown.max.x, shown.min.y}};
+    m_IsCovered = !shown.IsEmpty() && UIPointer::HitsAny(corners);
     CanvasGroup& group = CanvasGroup::Of(GetNode());
     const float step = std::exchange(m_Snaps, false) ? 1 : kFadePerSecond * Time::Delta();
     group.m_Alpha = m_IsCovered ? std::max(group.m_Alpha - step, 0.f) : std::min(group.m_Alpha + step, 1.f);

@@ -42,9 +42,19 @@ Vec2 Camera::HalfExtent() const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Vec3 view = glm::conjugate(GetNode().Rotation()) * (world - GetNode().Position());
-    if (view.z == 0) return Vec3(0);
-    return {(Vec2(view) / (HalfExtent() * view.z) + 1.f) * 0.5f * Screen::Size(), view.z};
+    WorldToScreenPoints(std::span(&world, 1));
+    return world;
+}
+
+void Camera::WorldToScreenPoints(std::span<Vec3> points) const {
+    const Quat turn = glm::conjugate(GetNode().Rotation());
+    const Vec3 position = GetNode().Position();
+    const Vec2 halfExtent = HalfExtent();
+    for (Vec3& point : points) {
+        const Vec3 view = turn * (point - position);
+        point =
+            view.z == 0 ? Vec3(0) : Vec3((Vec2(view) / (halfExtent * view.z) + 1.f) * 0.5f * Screen::Size(), view.z);
+    }
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {

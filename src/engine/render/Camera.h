@@ -3,6 +3,7 @@
 // A perspective view of the world along its node's +z. Live cameras draw in order of depth: the first paints the
 // background, and each later one draws its layers on top of everything before it.
 
+#include <span>
 #include <vector>
 
 #include "engine/physics/Ray.h"
@@ -19,6 +20,8 @@ public:
 
     // Pixels from the bottom left; z is the distance ahead of the camera, negative behind it.
     Vec3 WorldToScreenPoint(Vec3 world) const;
+    // The same for each, finding the camera's place once.
+    void WorldToScreenPoints(std::span<Vec3> points) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Ray ScreenPointToRay(Vec2 screen) const;
 

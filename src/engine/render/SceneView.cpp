@@ -35,7 +35,7 @@ void SceneView::Visit(const Node& node, const Mat4& parentToWorld) {
         }
     }
     // A canvas draws what is below it.
-    if (node.GetRect() && node.Get<Canvas>()) return;
+    if (node.GetRect() && node.GetRect()->OwnCanvas()) return;
     for (const auto& child : node.Children()) Visit(*child, toWorld);
 }
 

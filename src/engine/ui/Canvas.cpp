@@ -26,7 +26,8 @@ void Canvas::FitAllToScreen() {
 
 void Canvas::Build() {
     m_Age = ++canvasesMade;
-    UIRect::Of(GetNode());
+    UIRect& rect = UIRect::Of(GetNode());
+    if (!rect.m_Canvas) rect.m_Canvas = this;
     FitToScreen();
 }
 

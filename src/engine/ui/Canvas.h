@@ -45,7 +45,12 @@ private:
 };
 
 // The hit tester of the screen canvas on its node. Without an enabled one, presses pass through that canvas.
-class UIRaycaster final : public Component {};
+class UIRaycaster final : public Component {
+    void Build() override {
+        UIRect& rect = UIRect::Of(GetNode());
+        if (!rect.m_Raycaster) rect.m_Raycaster = this;
+    }
+};
 
 class CanvasGroup final : public Component {
 public:

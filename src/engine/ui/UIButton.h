@@ -25,7 +25,10 @@ public:
 private:
     friend class UIPointer;
 
-    void Build() override { UIRect::Of(GetNode()); }
+    void Build() override {
+        UIRect& rect = UIRect::Of(GetNode());
+        if (!rect.m_Button) rect.m_Button = this;
+    }
     void SetHeld(bool held) {
         if (std::exchange(m_IsHeld, held) != held && m_OnHeldChanged) m_OnHeldChanged(held);
     }

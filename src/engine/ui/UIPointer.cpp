@@ -1,5 +1,6 @@
 #include "engine/ui/UIPointer.h"
 
+#include <array>
 #include <ranges>
 
 #include "engine/base/Log.h"
@@ -13,7 +14,7 @@ namespace {
 Handle<UIButton> pressed;
 
 UIButton* ButtonOn(const Node& node) {
-    auto* button = node.Get<UIButton>();
+    UIButton* button = node.GetRect() ? node.GetRect()->Button() : nullptr;
     return button && button->IsEnabled() ? button : nullptr;
 }
 
@@ -35,6 +36,42 @@ Node* HitWithin(Node& node, Vec2 point) {
     if (!inside) return nullptr;
     const UIGraphic* graphic = rect->Graphic();
     return (graphic && graphic->IsEnabled() && graphic->m_RaycastTarget) || ButtonOn(node) ? &node : nullptr;
+}
+
+// HitWithin for several points at once, of which `live` marks those to test: whether any of them hits.
+bool HitsWithin(Node& node, const Vec2* points, unsigned live, bool isParentSettled = false) {
+    const Vec3 scale = node.LocalScale();
+    if (!node.IsActiveSelf() || scale.x == 0 || scale.y == 0) return false;
+    const UIRect* rect = node.GetRect();
+    if (rect && rect->Group() && !rect->Group()->m_BlocksRaycasts) return false;
+
+    const auto [rest, bounds] = rect ? rect->RestPositionAndLocalRect(isParentSettled) : std::pair<Vec2, Rect>{};
+    const Vec3 origin = node.LocalPosition() + Vec3(rest, 0);
+    const Quat turn = glm::conjugate(node.LocalRotation());
+    // Turning a finite point by no angle, or dividing it by one, gives the same comparisons, so most nodes skip both.
+    const bool isTurned = turn != glm::identity<Quat>();
+    const bool isScaled = scale.x != 1 || scale.y != 1;
+    const bool clips = rect && (rect->m_ClipsChildren || rect->m_MasksChildren);
+    std::array<Vec2, UIPointer::kMostPoints> local{};
+    unsigned inside = 0;
+    for (unsigned bit = 0; bit < UIPointer::kMostPoints; ++bit) {
+        if (!(live >> bit & 1)) continue;
+        const Vec3 offset = Vec3(points[bit], 0) - origin;
+        local[bit] = isTurned ? Vec2(turn * offset) : Vec2(offset);
+        if (isScaled) local[bit] /= Vec2(scale);
+        if (rect && bounds.Contains(local[bit])) {
+            inside |= 1u << bit;
+        } else if (clips) {
+            live &= ~(1u << bit);
+        }
+    }
+    if (!live) return false;
+    for (const auto& child : node.Children() | std::views::reverse) {
+        if (HitsWithin(*child, local.data(), live, rect != nullptr)) return true;
+    }
+    if (!inside) return false;
+    const UIGraphic* graphic = rect->Graphic();
+    return (graphic && graphic->IsEnabled() && graphic->m_RaycastTarget) || ButtonOn(node);
 }
 
 bool IsInteractable(const UIButton& button) {
@@ -87,11 +124,24 @@ void UIPointer::Follow(UIButton& button) {
 Node* UIPointer::HitTest(Vec2 point) {
     for (const Canvas* canvas : Canvas::All() | std::views::reverse) {
         if (canvas->IsInWorld()) continue;
-        const auto* raycaster = canvas->GetNode().Get<UIRaycaster>();
+        const UIRaycaster* raycaster = canvas->GetNode().GetRect()->Raycaster();
         if (!raycaster || !raycaster->IsEnabled()) continue;
         if (Node* hit = HitWithin(canvas->GetNode(), point)) return hit;
     }
     return nullptr;
+}
+
+bool UIPointer::HitsAny(std::span<const Vec2> points) {
+    const std::size_t count = std::min(points.size(), kMostPoints);
+    std::array<Vec2, kMostPoints> screen{};
+    std::copy_n(points.begin(), count, screen.begin());
+    for (const Canvas* canvas : Canvas::All() | std::views::reverse) {
+        if (canvas->IsInWorld()) continue;
+        const UIRaycaster* raycaster = canvas->GetNode().GetRect()->Raycaster();
+        if (!raycaster || !raycaster->IsEnabled()) continue;
+        if (HitsWithin(canvas->GetNode(), screen.data(), (1u << count) - 1)) return true;
+    }
+    return false;
 }
 
 UIButton* UIPointer::ButtonAt(Vec2 point) {

@@ -12,6 +12,10 @@ public:
 
     // The topmost button or raycast target at a screen point.
     static Node* HitTest(Vec2 point);
+    // Whether a hit test would find something at any of the points (at most kMostPoints), in one walk through the
+    // canvases rather than one for each.
+    static constexpr std::size_t kMostPoints = 8;
+    static bool HitsAny(std::span<const Vec2> points);
     // The button that a press there would reach.
     static UIButton* ButtonAt(Vec2 point);
     static bool IsOverInterface();

@@ -71,6 +71,16 @@ Vec2 UIRect::RestPosition() const {
     return m_Rest;
 }
 
+std::pair<Vec2, Rect> UIRect::RestPositionAndLocalRect(bool isParentSettled) const {
+    const UIRect* parent = ParentRect();
+    if (isParentSettled && parent) {
+        LayoutSolver::Arrange(*parent);
+    } else {
+        Settle();
+    }
+    return {m_Rest, {-m_Placement.pivot * m_Size, (1.f - m_Placement.pivot) * m_Size}};
+}
+
 UIRect* UIRect::ParentRect() const { return GetNode().Parent() ? GetNode().Parent()->GetRect() : nullptr; }
 
 void UIRect::InvalidateContent() {

@@ -9,8 +9,11 @@
 
 namespace mg {
 
+class Canvas;
 class CanvasGroup;
+class UIButton;
 class UIGraphic;
+class UIRaycaster;
 
 // A width or height that follows the content.
 inline constexpr float kFit = -1;
@@ -103,6 +106,9 @@ public:
     Rect WorldRect() const;
     // Where the layout puts the pivot, in the parent's space. The node's local position is added to it.
     Vec2 RestPosition() const;
+    // Both, for a walk through many rectangles, settling the layout once. A walk that has just asked the parent's
+    // rectangle, and changed nothing since, says so: what lies above is settled already.
+    std::pair<Vec2, Rect> RestPositionAndLocalRect(bool isParentSettled = false) const;
 
     // For content whose preferred size has changed.
     void InvalidateContent();
@@ -110,6 +116,9 @@ public:
     // What else the node has, kept here so that drawing and hit tests need not search.
     UIGraphic* Graphic() const { return m_Graphic; }
     CanvasGroup* Group() const { return m_Group; }
+    UIButton* Button() const { return m_Button; }
+    Canvas* OwnCanvas() const { return m_Canvas; }
+    UIRaycaster* Raycaster() const { return m_Raycaster; }
     // Cuts the children off at this rectangle, for drawing and for presses.
     bool m_ClipsChildren = false;
     // Shows the children only through the alpha of this node's image; masks nest.
@@ -117,10 +126,13 @@ public:
     bool m_ShowMaskGraphic = true;
 
 private:
+    friend class Canvas;
     friend class CanvasGroup;
     friend class LayoutSolver;
     friend class Node;
+    friend class UIButton;
     friend class UIGraphic;
+    friend class UIRaycaster;
 
     void Build() override { GetNode().m_Rect = this; }
     UIRect* ParentRect() const;
@@ -132,6 +144,10 @@ private:
     bool m_LayoutEnabled = true;
     UIGraphic* m_Graphic = nullptr;
     CanvasGroup* m_Group = nullptr;
+    // The first of each on the node, as Node::Get would find it.
+    UIButton* m_Button = nullptr;
+    Canvas* m_Canvas = nullptr;
+    UIRaycaster* m_Raycaster = nullptr;
 
     struct Measured {
         float widthLimit = -1;

@@ -83,5 +83,48 @@ TEST_F(LayoutTest, AClickNeedsPressAndReleaseOnAnUncoveredButton) {
     EXPECT_EQ(heard, "");
 }
 
+// Clipping, a turn, a scale of zero, a group that lets presses through and a child outside its parent: asking about
+// several points in one walk finds a hit exactly where a hit test at one of them does.
+TEST_F(LayoutTest, AskingAboutSeveralPointsAgreesWithAHitTestAtEach) {
+    Node& canvas = NewCanvas();
+    const auto target = [](Node& node) -> Node& {
+        node.Add<UIImage>().m_RaycastTarget = true;
+        return node;
+    };
+    Node& clip = Box(canvas, {.width = 300, .height = 200, .anchors = Anchor::BottomLeft});
+    clip.GetRect()->m_ClipsChildren = true;
+    target(Box(clip, {400, 100}));
+    Node& turned = Box(canvas, {.width = 200, .height = 60, .anchors = Anchor::Center});
+    turned.SetLocalRotation(glm::angleAxis(0.6f, Vec3(0, 0, 1)));
+    turned.SetLocalScale({1.5f, 0.5f, 1});
+    Node& sticking = Box(turned, {80, 80});
+    sticking.SetLocalPosition({160, 90, 0});
+    target(sticking);
+    target(Box(canvas, {.width = 100, .height = 100, .anchors = Anchor::TopRight})).SetLocalScale({0, 1, 1});
+    Node& passing = target(Box(canvas, {.width = 200, .height = 200, .anchors = Anchor::TopLeft}));
+    CanvasGroup::Of(passing).m_BlocksRaycasts = false;
+    Box(canvas, {.width = 150, .height = 150, .anchors = Anchor::Right}).Add<UIButton>();
+    Box(canvas, {.width = 150, .height = 150, .anchors = Anchor::Left});
+
+    std::vector<Vec2> points;
+    for (float x = -20; x <= 1100; x += 37) {
+        for (float y = -20; y <= 1940; y += 41) points.emplace_back(x, y);
+    }
+    int hits = 0;
+    for (const Vec2 point : points) {
+        const bool hit = UIPointer::HitTest(point) != nullptr;
+        hits += hit;
+        ASSERT_EQ(UIPointer::HitsAny(std::span(&point, 1)), hit) << point.x << " " << point.y;
+    }
+    ASSERT_GT(hits, 0);
+    ASSERT_LT(hits, std::ssize(points));
+    // In groups of five, as a label asks about its corners and middle, mixing points that hit and points that do not.
+    for (std::size_t first = 0; first + 5 <= points.size(); first += 3) {
+        const std::span group(points.data() + first, 5);
+        const bool any = std::ranges::any_of(group, [](Vec2 point) { return UIPointer::HitTest(point) != nullptr; });
+        ASSERT_EQ(UIPointer::HitsAny(group), any) << first;
+    }
+}
+
 }  // namespace
 }  // namespace mg
