@@ -4,6 +4,7 @@
 #include "core/ui/kit/Containers.h"
 #include "engine/base/Time.h"
 #include "shop/camera/GameCameraMovement.h"
+#include "shop/objects/PlacedObjectWorldUIManager.h"
 
 namespace mg {
 namespace {
@@ -58,10 +59,15 @@ void FloatingPopups::Update() {
         if (shown.timer >= kDelayHideTime && shown.popup->m_CanHide) shown.popup->GetNode().SetActive(false);
     }
     std::erase_if(m_ActivatedUIList, [](const Shown& shown) { return !shown.popup->GetNode().IsActiveSelf(); });
-    if (m_KeepApart) KeepApart();
+    std::vector<Rect> placed = Place();
+    // A pop-up that gives way to the interface itself covers nothing.
+    std::erase_if(placed, [](const Rect& bounds) { return bounds.IsEmpty(); });
+    PlacedObjectWorldUIManager::SetCovers(this, std::move(placed));
 }
 
-void FloatingPopups::KeepApart() {
+void FloatingPopups::OnDisable() { PlacedObjectWorldUIManager::SetCovers(this, {}); }
+
+std::vector<Rect> FloatingPopups::Place() {
     constexpr float kGap = 4;
     constexpr int kMostMoves = 64;
     const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
@@ -70,7 +76,7 @@ void FloatingPopups::KeepApart() {
         Node& node = shown.popup->GetNode();
         Rect bounds = OccupiedRect(node);
         float lift = 0;
-        for (int moves = 0; moves < kMostMoves; ++moves) {
+        for (int moves = 0; m_KeepApart && moves < kMostMoves; ++moves) {
             const auto below = std::ranges::find_if(placed, [&](const Rect& other) { return overlap(bounds, other); });
             if (below == placed.end()) break;
             const float step = below->max.y + kGap - bounds.min.y;
@@ -79,6 +85,7 @@ void FloatingPopups::KeepApart() {
         if (lift > 0) node.SetPosition(node.Position() + Vec3(0, lift, 0));
         placed.push_back(bounds);
     }
+    return placed;
 }
 
 void FloatingPopups::Follow(const Shown& shown) {

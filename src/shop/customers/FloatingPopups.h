@@ -19,7 +19,8 @@ public:
     static constexpr float kDelayHideTime = 3;
 
     // `makePopup` adds a FloatingPopup to its node. They float `offsetY` above their callers, in world units. Pop-ups
-    // that `keepApart` never cover each other: older ones move up above newer ones.
+    // that `keepApart` never cover each other: older ones move up above newer ones. The labels over the shop give way
+    // to all of them.
     FloatingPopups(int count, float offsetY, Template makePopup, bool keepApart = false)
         : m_Count(count), m_OffsetY(offsetY), m_MakePopup(std::move(makePopup)), m_KeepApart(keepApart) {}
 
@@ -43,9 +44,13 @@ private:
     // After the customers and the camera have moved.
     UpdateOrder Order() const override { return UpdateOrder::Late; }
 
+    void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
+
     FloatingPopup* ShowFirstFree(Node& caller, Vec3 offsetPos, float timeOffset);
     static void Follow(const Shown& shown);
-    void KeepApart();
+    // Moves them apart if they keep apart; where each shows on the screen.
+    std::vector<Rect> Place();
 
     int m_Count;
     float m_OffsetY;

@@ -29,8 +29,19 @@ void PlacedObjectWorldUIManager::GiveBack(Handle<PlacedObjectWorldUI>& handle) {
     }
 }
 
+void PlacedObjectWorldUIManager::SetCovers(const void* owner, std::vector<Rect> onScreen) {
+    if (onScreen.empty()) {
+        covers.erase(owner);
+    } else {
+        covers[owner] = std::move(onScreen);
+    }
+}
+
 void PlacedObjectWorldUIManager::Update() {
     constexpr float kFadePerSecond = 6;
+    // A pop-up moves with its customer: the label beneath yields faster, and starts a little before it is reached.
+    constexpr float kYieldPerSecond = 12;
+    constexpr float kReach = 12;
     const Camera* camera = Camera::Main();
     if (!camera) return;
     struct Shown {
@@ -47,12 +58,17 @@ void PlacedObjectWorldUIManager::Update() {
     }
     std::ranges::sort(shown, {}, &Shown::distance);
     std::vector<Rect> kept;
-    const float step = kFadePerSecond * Time::Delta();
+    const auto meets = [](const Rect& onScreen, const std::vector<Rect>& others) {
+        return std::ranges::any_of(others, [&](const Rect& other) { return !onScreen.Intersection(other).IsEmpty(); });
+    };
     for (const Shown& label : shown) {
-        const bool overlaps =
-            std::ranges::any_of(kept, [&](const Rect& other) { return !label.onScreen.Intersection(other).IsEmpty(); });
+        const Rect reach{label.onScreen.min - kReach, label.onScreen.max + kReach};
+        const bool covered = std::ranges::any_of(covers, [&](const auto& held) { return meets(reach, held.second); });
+        const bool overlaps = covered || meets(label.onScreen, kept);
         CanvasGroup& fade = CanvasGroup::Of(*label.group);
-        fade.m_Alpha = overlaps ? std::max(fade.m_Alpha - step, 0.f) : std::min(fade.m_Alpha + step, 1.f);
+        const float step = (covered ? kYieldPerSecond : kFadePerSecond) * Time::Delta();
+        fade.m_Alpha = overlaps ? std::max(fade.m_Alpha - step, 0.f)
+                                : std::min(fade.m_Alpha + kFadePerSecond * Time::Delta(), 1.f);
         if (!overlaps) kept.push_back(label.onScreen);
     }
 }

@@ -2,6 +2,7 @@
 
 // The pool of world labels. A label stays its owner's while it is hidden, and is free once it has been given back.
 
+#include <map>
 #include <vector>
 
 #include "core/events/CSingleton.h"
@@ -16,6 +17,9 @@ public:
     static PlacedObjectWorldUI& GetPlacedObjectWorldUI();
     // Hides the label, frees it and empties the owner's handle. Safe while the scene is being torn down.
     static void GiveBack(Handle<PlacedObjectWorldUI>& label);
+    // Screen rects, in pixels from the bottom left, that labels give way to while `owner` holds them: the pop-ups that
+    // rise over the shop read in full, and a label beneath one fades until it has passed. Empty when it holds none.
+    static void SetCovers(const void* owner, std::vector<Rect> onScreen);
 
 private:
     struct Entry {
@@ -24,12 +28,14 @@ private:
     };
 
     void Awake() override { KeepFirstInstance(); }
-    // Of two labels that would overlap on the screen, the one nearer the camera shows and the other fades out.
+    // Of two labels that would overlap on the screen, the one nearer the camera shows and the other fades out; so does
+    // a label under a cover.
     void Update() override;
     UpdateOrder Order() const override { return UpdateOrder::Late; }
     Entry& AddPlacedObjectUIPrefab();
 
     std::vector<Entry> m_PlacedObjectWorldUIList;
+    static inline std::map<const void*, std::vector<Rect>> covers;
 };
 
 }  // namespace mg

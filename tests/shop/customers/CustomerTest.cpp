@@ -2,6 +2,7 @@
 
 #include "core/content/InventoryBase.h"
 #include "core/player/GameInstance.h"
+#include "core/ui/GivesWayToInterface.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
@@ -11,6 +12,8 @@
 #include "shop/customers/EmoteType.h"
 #include "shop/customers/PurchaseRule.h"
 #include "shop/customers/TradingTest.h"
+#include "shop/objects/PlacedObjectWorldUI.h"
+#include "shop/objects/PlacedObjectWorldUIManager.h"
 #include "shop/placement/PlaceObjectManager.h"
 #include "shop/ports/CardDisplayCase.h"
 
@@ -71,14 +74,29 @@ protected:
     // How opaque the shown sale pop-up with this text is; nothing when none shows it.
     static std::optional<float> SalePopupOpacity(const std::string& text) {
         for (const UIText* label : CustomerBuyPopupUIManager::Instance()->GetNode().GetAllInChildren<UIText>()) {
-            if (!label->GetNode().IsActiveInHierarchy() || label->Text() != text) continue;
-            float alpha = 1;
-            for (const Node* node = &label->GetNode(); node; node = node->Parent()) {
-                if (node->GetRect() && node->GetRect()->Group()) alpha *= node->GetRect()->Group()->m_Alpha;
-            }
-            return alpha;
+            if (label->GetNode().IsActiveInHierarchy() && label->Text() == text) return Opacity(label->GetNode());
         }
         return std::nullopt;
+    }
+
+    static float Opacity(const Node& part) {
+        float alpha = 1;
+        for (const Node* node = &part; node; node = node->Parent()) {
+            if (node->GetRect() && node->GetRect()->Group()) alpha *= node->GetRect()->Group()->m_Alpha;
+        }
+        return alpha;
+    }
+
+    // Where the drawn parts of a node show on the screen, counting only those at least half opaque.
+    static Rect DrawnRect(const Node& node) {
+        Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+        for (const UIGraphic* part : node.GetAllInChildren<UIGraphic>()) {
+            if (!part->GetNode().IsActiveInHierarchy() || Opacity(part->GetNode()) < 0.5f) continue;
+            const Rect rect = ScreenRectOf(part->GetNode());
+            if (rect.IsEmpty()) continue;
+            bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};
+        }
+        return bounds;
     }
 };
 
@@ -106,6 +124,37 @@ TEST_F(CustomerTest, SalePopUpsNeverCoverEachOther) {
     Open(ShopSize::Full);
     LetIn(60);
     ExpectKeptApart(CustomerBuyPopupUIManager::Instance()->GetNode(), 4);
+}
+
+// A sale pop-up that rises over a shelf reads in full: the shelf's stock label gives way while it passes.
+TEST_F(CustomerTest, SalePopUpsReadOverTheStockLabels) {
+    Open(ShopSize::Full);
+    LetIn(60);
+    // A label takes a moment to fade, and a sliver at an edge hides nothing.
+    constexpr float kSliver = 6;
+    int readable = 0;
+    int covering = 0;
+    for (int frame = 0; frame < 60 * drive::Driver::kFramesPerSecond; frame += 6) {
+        m_Driver->Wait(0.1f);
+        std::vector<Rect> labels;
+        for (const PlacedObjectWorldUI* label :
+             PlacedObjectWorldUIManager::Instance()->GetNode().GetAllInChildren<PlacedObjectWorldUI>()) {
+            if (!label->GetNode().IsActiveInHierarchy()) continue;
+            if (const Rect shown = DrawnRect(label->ShownGroup()); !shown.IsEmpty()) labels.push_back(shown);
+        }
+        for (const Node* popup : SalePopUps()) {
+            if (Opacity(*popup) < 0.99f) continue;
+            const Rect bounds = DrawnRect(*popup);
+            if (bounds.IsEmpty()) continue;
+            ++readable;
+            covering += std::ranges::any_of(labels, [&](const Rect& label) {
+                const Vec2 size = bounds.Intersection(label).max - bounds.Intersection(label).min;
+                return size.x > kSliver && size.y > kSliver;
+            });
+        }
+    }
+    EXPECT_GE(readable, 500);
+    EXPECT_LE(covering, readable / 50) << covering << " of " << readable;
 }
 
 // Customers who turn away from a shelf together pull their faces at one spot.
