@@ -4,11 +4,13 @@
 
 #include "core/input/TouchManager.h"
 #include "core/player/CPlayerData.h"
+#include "core/ui/GivesWayToInterface.h"
 #include "core/ui/kit/Kit.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIPointer.h"
+#include "engine/ui/UIText.h"
 #include "screens/menu/MainMenuSlider.h"
 #include "screens/settings/PlayerName.h"
 #include "screens/tutorial/GuideSpeech.h"
@@ -22,6 +24,7 @@ constexpr float kShadeGap = 6, kRingGap = 12, kSpeechGap = 12;
 constexpr float kRoomForHand = 170;
 constexpr float kFingerOverlap = 24;
 constexpr float kBobDistance = 14;
+constexpr float kFingerHalfWidth = 24;
 constexpr double kBobSpeed = 7;
 
 // The margins that make a rectangle which fills the canvas cover this area and `extra` around it.
@@ -90,7 +93,7 @@ void TutorialOverlay::Follow() {
     m_Shade->SetEnabled(hasOpening && m_Step->m_Shade == ETutorialShade::Dim);
     m_Ring->SetEnabled(hasOpening);
     PlaceOpening(hasOpening ? m_Target->area : Rect{});
-    if (m_Target) PlaceHand(m_Target->area);
+    if (m_Target) PlaceHand(*m_Target);
 }
 
 std::optional<TutorialTarget> TutorialOverlay::FindTarget() const {
@@ -127,14 +130,34 @@ void TutorialOverlay::SeatSpeech() {
     m_Speech->SitAbove(floor);
 }
 
-// From below, or from above where there is no room below.
-void TutorialOverlay::PlaceHand(const Rect& area) {
+// From below, or from above where there is no room below. The finger stops short of the words on what it points at,
+// such as the amount under a pack in storage.
+void TutorialOverlay::PlaceHand(const TutorialTarget& target) {
+    const Rect& area = target.area;
     const float scale = Canvas::Scale();
     const bool isFromAbove = area.min.y < kRoomForHand * scale;
-    const float inwards = kFingerOverlap + kBobDistance * static_cast<float>(std::sin(Time::Elapsed() * kBobSpeed));
-    const float tip = isFromAbove ? area.max.y - inwards * scale : area.min.y + inwards * scale;
+    const float deepest = std::min((kFingerOverlap + kBobDistance) * scale, RoomBeforeWords(target, isFromAbove));
+    const float bob = kBobDistance * scale * (1 - static_cast<float>(std::sin(Time::Elapsed() * kBobSpeed)));
+    const float inwards = deepest - bob;
+    const float tip = isFromAbove ? area.max.y - inwards : area.min.y + inwards;
     m_FollowObjectChild->SetPosition({area.Center().x, tip, 0});
     m_Hand->SetLocalRotation(Euler(0, 0, isFromAbove ? 180.f : 0.f));
+}
+
+float TutorialOverlay::RoomBeforeWords(const TutorialTarget& target, bool isFromAbove) const {
+    const Rect& area = target.area;
+    const float halfFinger = kFingerHalfWidth * Canvas::Scale();
+    float room = std::numeric_limits<float>::max();
+    if (!target.node) return room;
+    for (const UIText* text : target.node->GetAllInChildren<UIText>()) {
+        if (!text->GetNode().IsActiveInHierarchy() || text->Text().empty()) continue;
+        const Rect words = ScreenRectOf(text->GetNode());
+        const bool inTheFingersWay =
+            words.min.x < area.Center().x + halfFinger && words.max.x > area.Center().x - halfFinger;
+        if (!inTheFingersWay) continue;
+        room = std::min(room, isFromAbove ? area.max.y - words.max.y : words.min.y - area.min.y);
+    }
+    return std::max(room, 0.f);
 }
 
 // The floor reads the pointer for itself, whatever the interface covers.

@@ -23,6 +23,7 @@ public:
     // What the hand is on, and whether it asks for a long press.
     const std::optional<TutorialTarget>& PointedTarget() const { return m_Target; }
     bool AsksToHold() const { return m_Step && m_Step->m_AskToHold; }
+    const Node& Hand() const { return *m_Hand; }
 
 private:
     // The shade is the border of a shape that reaches this far beyond the opening.
@@ -40,7 +41,9 @@ private:
     std::optional<TutorialTarget> FindTarget() const;
     bool IsCoveredByPopup(const TutorialTarget& target);
     void PlaceOpening(const Rect& opening);
-    void PlaceHand(const Rect& area);
+    void PlaceHand(const TutorialTarget& target);
+    // How far the finger may reach into the target before it would cover the target's words, in screen pixels.
+    float RoomBeforeWords(const TutorialTarget& target, bool isFromAbove) const;
     void GuardFloor();
 
     UIRaycaster* m_Raycaster = nullptr;

@@ -8,11 +8,14 @@
 #include "core/flow/CGameManager.h"
 #include "core/player/CPlayerData.h"
 #include "core/player/GameInstance.h"
+#include "core/ui/GivesWayToInterface.h"
 #include "core/ui/kit/Kit.h"
 #include "drive/TutorialPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/UIPointer.h"
+#include "engine/ui/UIText.h"
 #include "harness/PlayTest.h"
 #include "screens/build/PlaceObjectUI.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -175,6 +178,30 @@ TEST_P(GuideSeatTest, LeavesInSightWhatItSpeaksOf) {
     ASSERT_TRUE(nameField);
     const Node& dialog = *nameField->node->Parent()->Parent();
     EXPECT_FALSE(Overlap(AreaOf("GuideSpeech"), UIPointer::VisibleRect(dialog)));
+}
+
+// The hand points at a pack in storage, whose amount must stay readable as the hand bobs.
+TEST_P(GuideSeatTest, LeavesTheAmountItPointsAtReadable) {
+    m_Options.size = GetParam();
+    Start();
+    for (const int step : {14, 16}) {
+        SCOPED_TRACE(step);
+        PlayUntilStep(step);
+        Play("wait 1");
+        const auto tile = FindShownTarget(std::array{std::string("ShelfScreen/Add_BasicCardPack")});
+        ASSERT_TRUE(tile);
+        const std::string amount = GroupDigits(StoredPacks());
+        const auto texts = tile->node->GetAllInChildren<UIText>();
+        const auto shown = std::ranges::find_if(
+            texts, [&](const UIText* text) { return text->GetNode().IsActiveInHierarchy() && text->Text() == amount; });
+        ASSERT_NE(shown, texts.end()) << amount;
+        const Node& hand = Scene::FindFirst<TutorialOverlay>()->Hand();
+        // A whole bob of the hand, frame by frame.
+        for (int frame = 0; frame < drive::Driver::kFramesPerSecond; ++frame) {
+            m_Driver->Wait(1.f / drive::Driver::kFramesPerSecond);
+            ASSERT_FALSE(Overlap(ScreenRectOf(hand), ScreenRectOf((*shown)->GetNode()))) << frame;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuideSeatTest, testing::Values(Int2{540, 1260}, Int2{540, 960}, Int2{720, 960}));
