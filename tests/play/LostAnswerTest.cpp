@@ -19,6 +19,7 @@
 #include "harness/SharedBackend.h"
 #include "online/backend/BackendLogin.h"
 #include "online/backend/CallJournal.h"
+#include "online/backend/RetryPause.h"
 #include "screens/boosts/WatchAdScreen.h"
 #include "screens/menu/RateScreen.h"
 #include "screens/offers/DailyRewardScreen.h"
@@ -531,7 +532,8 @@ protected:
         ASSERT_EQ(kind.live(), effect + 1);
 
         m_IsDown = false;
-        Play("away 1\nwait 30\naway 1\nwait 8");
+        // A read that failed all through the outage may wait the longest pause before it is sent again.
+        Play(fmt::format("away 1\nwait {}\naway 1\nwait 8", RetryPause::kLongestPause + 10));
         EXPECT_EQ(kind.live(), effect + 1);
         EXPECT_EQ(ServerGems(Backend().Operate({"players"})), gems);
         EXPECT_EQ(CPlayerData::m_GemAmount, gems);
