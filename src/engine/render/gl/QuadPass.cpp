@@ -103,7 +103,7 @@ void main() {
 }  // namespace
 
 QuadPass::QuadPass(RenderStats& stats) : m_Stats(stats) {
-    gl::MakeTexture(kGlyphUnit, GL_R8, GlyphAtlas::kSize);
+    gl::MakeTexture(kGlyphUnit, GL_R8, Int2(GlyphAtlas::kSize));
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     for (GLuint location = 0; location < sizeof(QuadVertex) / sizeof(Vec4); ++location) {
         gl::SetAttribute(location, 4, sizeof(QuadVertex), location * sizeof(Vec4));
@@ -111,10 +111,10 @@ QuadPass::QuadPass(RenderStats& stats) : m_Stats(stats) {
 }
 
 void QuadPass::Upload(SpriteAtlas& sprites) {
-    if (sprites.Side() != m_SpriteSide) {
+    if (sprites.Size() != m_SpriteSize) {
         glDeleteTextures(1, &m_SpriteTexture);
-        m_SpriteSide = sprites.Side();
-        m_SpriteTexture = gl::MakeTexture(kSpriteUnit, GL_RGBA8, m_SpriteSide);
+        m_SpriteSize = sprites.Size();
+        m_SpriteTexture = gl::MakeTexture(kSpriteUnit, GL_RGBA8, m_SpriteSize);
     }
     glActiveTexture(GL_TEXTURE0 + kSpriteUnit);
     for (const auto& [corner, texels] : sprites.TakeUploads()) {
