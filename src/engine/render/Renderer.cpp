@@ -52,6 +52,7 @@ public:
             DrawWorld(views);
         }
         DrawInterface(views);
+        m_Stats.spriteAtlas = m_Sprites.Size();
         return m_Frame;
     }
 
