@@ -23,6 +23,7 @@ public:
 
 private:
     GLuint ProgramFor(QuadShader shader);
+    static void ClearGlyphs();
 
     RenderStats& m_Stats;
     GLuint m_SpriteTexture = 0;
