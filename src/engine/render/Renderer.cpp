@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -37,6 +38,7 @@ public:
     FrameBuffers& Draw(Int2 size) {
         m_Stats = {};
         m_Size = size;
+        m_HasEmptiedSprites = false;
         m_Frame.SetSize(size);
         m_Glyphs.MakeRoom();
         Canvas::FitAllToScreen();
@@ -50,6 +52,7 @@ public:
             DrawWorld(views);
         }
         DrawInterface(views);
+        m_Stats.spriteAtlas = m_Sprites.Size();
         return m_Frame;
     }
 
@@ -97,20 +100,21 @@ private:
         });
     }
 
-    // When the sprites do not fit, it paints again into a larger atlas, into an empty one, and then with ever smaller
-    // pictures.
+    // When the sprites do not fit, it paints again into an emptied atlas, which drops what earlier frames showed; if
+    // the sprites of this frame alone do not fit, into a larger atlas, and at the largest with ever smaller pictures.
     void Paint(const std::function<void(Painter&)>& paint) {
-        for (float detail = 1;; detail /= 2) {
+        for (float detail = 1;;) {
             m_QuadList.Clear();
             Painter painter(m_QuadList, m_Sprites, m_Glyphs, m_Size);
             paint(painter);
             if (!m_Sprites.HasOverflowed()) break;
-            if (m_Sprites.Grow()) {
-                detail *= 2;
-                continue;
+            if (!std::exchange(m_HasEmptiedSprites, true)) {
+                m_Sprites.Clear(detail);
+            } else if (!m_Sprites.Grow()) {
+                detail /= 2;
+                if (detail < kLeastSpriteDetail) break;
+                m_Sprites.Clear(detail);
             }
-            if (detail < kLeastSpriteDetail) break;
-            m_Sprites.Clear(detail);
         }
         m_Quads.Upload(m_Sprites);
         m_Quads.Upload(m_Glyphs);
@@ -123,6 +127,8 @@ private:
     MeshPass m_Meshes{m_Stats};
     QuadPass m_Quads{m_Stats};
     SpriteAtlas m_Sprites;
+    // Once in a frame, so that sprites that two passes of a frame show are not dropped by turns.
+    bool m_HasEmptiedSprites = false;
     GlyphAtlas m_Glyphs;
     QuadList m_QuadList;
 };

@@ -11,6 +11,8 @@ struct Bitmap;
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    // In texels, as the frame left it.
+    Int2 spriteAtlas{0};
 };
 
 namespace Renderer {

@@ -49,12 +49,6 @@ void GlyphAtlas::MakeRoom() {
     m_ShelfHeight = 0;
 }
 
-GlyphAtlas::Rows GlyphAtlas::TakeChangedRows() {
-    const int from = std::exchange(m_ChangedFrom, kSize);
-    const int to = std::exchange(m_ChangedTo, 0);
-    return from < to ? Rows{from, to - from} : Rows{};
-}
-
 const GlyphAtlas::Entry& GlyphAtlas::Find(GlyphId id) {
     const std::uint32_t key = id.font << 16 | id.index;
     const auto found = m_Entries.find(key);
@@ -62,15 +56,11 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(GlyphId id) {
 }
 
 GlyphAtlas::Entry GlyphAtlas::Insert(GlyphId id) {
-    const DistanceField field = MakeDistanceField(id, kTexelsPerEm, kSpread);
+    DistanceField field = MakeDistanceField(id, kTexelsPerEm, kSpread);
     const std::optional<Int2> place = field.values.empty() ? std::nullopt : Reserve(field.size);
     if (!place) return {};
 
-    for (int y = 0; y < field.size.y; ++y) {
-        std::copy_n(&field.values[y * field.size.x], field.size.x, &m_Pixels[(place->y + y) * kSize + place->x]);
-    }
-    m_ChangedFrom = std::min(m_ChangedFrom, place->y);
-    m_ChangedTo = std::max(m_ChangedTo, place->y + field.size.y);
+    m_Uploads.push_back({*place, field.size, std::move(field.values)});
     const auto scaled = [&](Int2 corner, float unit) {
         return Rect{Vec2(corner) / unit, Vec2(corner + field.size) / unit};
     };

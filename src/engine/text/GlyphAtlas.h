@@ -1,11 +1,12 @@
 #pragma once
 
 // Signed-distance pictures of the glyphs drawn so far, in one 8-bit picture that serves every size and outline.
-// Only drawing uses it. Each frame: MakeRoom, AppendQuads for every text, and upload TakeChangedRows before a draw.
+// Only drawing uses it. Each frame: MakeRoom, AppendQuads for every text, and upload TakeUploads before a draw. The
+// picture itself lives only in the texture; each glyph is kept until it is uploaded.
 
 #include <cstdint>
-#include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/text/TextLayout.h"
@@ -28,9 +29,11 @@ public:
     // The distance, in texels, between the values 0 and 1.
     static constexpr int kRange = 20;
 
-    struct Rows {
-        int first = 0;
-        int count = 0;
+    struct Upload {
+        Int2 corner;
+        Int2 size;
+        // Rows from the bottom, one byte a texel.
+        std::vector<std::uint8_t> values;
     };
 
     // Appends the outline's quads, then the letters'. `corner` is the bottom left of the text's rectangle, and `color`
@@ -39,10 +42,8 @@ public:
     // Starts afresh when the atlas is nearly full, which spoils the quads made before.
     void MakeRoom();
 
-    // kSize x kSize bytes.
-    std::span<const std::uint8_t> Pixels() const { return m_Pixels; }
-    // The rows written since the last call. Rows never reported are never sampled.
-    Rows TakeChangedRows();
+    // The glyphs placed since the last call, for a kSize x kSize texture that started clear.
+    std::vector<Upload> TakeUploads() { return std::exchange(m_Uploads, {}); }
 
 private:
     struct Entry {
@@ -55,12 +56,10 @@ private:
     Entry Insert(GlyphId id);
     std::optional<Int2> Reserve(Int2 size);
 
-    std::vector<std::uint8_t> m_Pixels = std::vector<std::uint8_t>(kSize * kSize);
+    std::vector<Upload> m_Uploads;
     std::unordered_map<std::uint32_t, Entry> m_Entries;
     Int2 m_Cursor{0};
     int m_ShelfHeight = 0;
-    int m_ChangedFrom = kSize;
-    int m_ChangedTo = 0;
 };
 
 }  // namespace mg

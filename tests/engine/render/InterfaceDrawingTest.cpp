@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
@@ -143,6 +144,30 @@ TEST_F(InterfaceDrawing, MoreSpritesThanTheAtlasHoldsAreStillAllDrawn) {
     for (int i = 0; i < 4; ++i) AddImage(*m_Root, kWhite, 1080, Sprites::FromPng(std::to_string(i), png));
     AddImage(*m_Root, kWhite, 1080, Quartered("last", {kGreen, kClear, kClear, kBlue}, 1400));
     ExpectQuarters(0x00FF00, 0xFF0000, 0xFF0000, 0x0000FF);
+}
+
+// Each page fits the first sheet of the atlas alone, and the three together do not: turning them empties the sheet.
+TEST_F(InterfaceDrawing, TurningPagesOfPicturesKeepsTheAtlasAtItsFirstSize) {
+    Screen::SetSize({1080, 1920});
+    constexpr int kPicturesOnAPage = 4;
+    const std::array colors{kRed, kGreen, kBlue};
+    std::vector<Node*> pages;
+    for (std::size_t page = 0; page < colors.size(); ++page) {
+        Node& node = m_Root->AddChild("Page");
+        for (int i = 0; i < kPicturesOnAPage; ++i) {
+            const Color color = colors[page];
+            AddImage(node, kWhite, 400,
+                     Quartered(fmt::format("page{}/{}", page, i), {color, color, color, color}, 400));
+        }
+        pages.push_back(&node);
+    }
+    for (int turn = 0; turn < 7; ++turn) {
+        const std::size_t shown = turn % pages.size();
+        for (Node* page : pages) page->SetActive(page == pages[shown]);
+        SCOPED_TRACE(turn);
+        EXPECT_THAT(At({0, 0}), IsAbout(std::array{0xFF0000u, 0x00FF00u, 0x0000FFu}[shown]));
+        EXPECT_EQ(Renderer::Stats().spriteAtlas, SpriteAtlas::kFirstSize);
+    }
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ TEST(Sprites, AMissingOneLogsOneErrorWhenItIsFirstNeeded) {
     EXPECT_EQ(Sprites::FromPng("download", "not a picture"), nullptr);
 }
 
-// Pictures of 256 pixels, each in a ring of one clear texel: 7 by 7 fit at the first side, 15 by 15 at the largest.
-TEST(Sprites, TheAtlasGrowsOnceWhenASetOfPicturesDoesNotFit) {
+// Pictures of 256 pixels, each in a ring of one clear texel: 7 in a row and 3 in a column fit at the first size.
+TEST(Sprites, TheAtlasGrowsInHeightAndThenInWidthWhenASetOfPicturesDoesNotFit) {
     const std::string png = Bitmap(256, 256).EncodePng();
     std::vector<const Sprite*> pictures;
-    for (int i = 0; i < 60; ++i) pictures.push_back(Sprites::FromPng(fmt::format("atlas/{}", i), png));
+    for (int i = 0; i < 240; ++i) pictures.push_back(Sprites::FromPng(fmt::format("atlas/{}", i), png));
     SpriteAtlas atlas;
     const auto place = [&] {
         int placed = 0;
@@ -30,18 +30,37 @@ TEST(Sprites, TheAtlasGrowsOnceWhenASetOfPicturesDoesNotFit) {
         return placed;
     };
 
-    EXPECT_EQ(place(), 49);
-    EXPECT_TRUE(atlas.HasOverflowed());
-    ASSERT_TRUE(atlas.Grow());
-    EXPECT_EQ(atlas.Side(), SpriteAtlas::kLargestSide);
-    EXPECT_FALSE(atlas.HasOverflowed());
-    EXPECT_EQ(place(), 60);
+    const struct {
+        Int2 size;
+        int placed;
+    } steps[] = {{{2048, 1024}, 21}, {{2048, 2048}, 49}, {{4096, 2048}, 105}, {{4096, 4096}, 225}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.placed);
+        EXPECT_EQ(atlas.Size(), step.size);
+        EXPECT_FALSE(atlas.HasOverflowed());
+        EXPECT_EQ(place(), step.placed);
+        EXPECT_TRUE(atlas.HasOverflowed());
+        EXPECT_EQ(atlas.Grow(), step.size != SpriteAtlas::kLargestSize);
+    }
+    EXPECT_EQ(atlas.Size(), SpriteAtlas::kLargestSize);
+
+    atlas.Clear(1);
+    EXPECT_EQ(atlas.Size(), SpriteAtlas::kLargestSize);
     const SpriteAtlas::Region first = *atlas.Find(*pictures[0], Vec2(256));
-    EXPECT_EQ(first.texel, 1.f / 4096);
-    EXPECT_EQ(first.uv.min, Vec2(first.texel));
-    EXPECT_EQ(first.uv.max, Vec2(257 * first.texel));
-    EXPECT_FALSE(atlas.Grow());
+    EXPECT_EQ(first.texel, Vec2(1.f / 4096));
+    EXPECT_EQ(first.uv.min, first.texel);
+    EXPECT_EQ(first.uv.max, 257.f * first.texel);
     EXPECT_EQ(atlas.Find(*pictures[0], Vec2(256))->uv.min, first.uv.min);
+}
+
+// A sheet wider than high has texels of another height than width.
+TEST(Sprites, ARegionOfTheFirstSheetIsMeasuredInBothDirections) {
+    const Sprite& picture = *Sprites::FromPng("atlas/wide", Bitmap(100, 50).EncodePng());
+    SpriteAtlas atlas;
+    const SpriteAtlas::Region region = *atlas.Find(picture, Vec2(100, 50));
+    EXPECT_EQ(region.texel, Vec2(1.f / 2048, 1.f / 1024));
+    EXPECT_EQ(region.uv.min, region.texel);
+    EXPECT_EQ(region.uv.max, Vec2(101, 51) * region.texel);
 }
 
 TEST(Sprites, ShrinkingTakesNoColourFromClearPixels) {

@@ -106,16 +106,24 @@ TEST(GlyphAtlas, HoldsEachGlyphOnceWithItsHoleAndDrawsOutlinesFirst) {
     EXPECT_EQ(quads[1].color, kBlack.WithAlpha(0.5f));
     EXPECT_LT(quads[1].edge, quads[2].edge);
 
+    const std::vector<GlyphAtlas::Upload> uploads = atlas.TakeUploads();
+    EXPECT_EQ(uploads.size(), 2u);
+    std::vector<std::uint8_t> texture(GlyphAtlas::kSize * GlyphAtlas::kSize);
+    for (const auto& [corner, size, values] : uploads) {
+        ASSERT_EQ(values.size(), static_cast<std::size_t>(size.x * size.y));
+        for (int y = 0; y < size.y; ++y) {
+            std::copy_n(&values[y * size.x], size.x, &texture[(corner.y + y) * GlyphAtlas::kSize + corner.x]);
+        }
+    }
     const auto middleOf = [&](const GlyphQuad& quad) {
         const Int2 texel(quad.uv.Center() * float{GlyphAtlas::kSize});
-        return atlas.Pixels()[texel.y * GlyphAtlas::kSize + texel.x];
+        return texture[texel.y * GlyphAtlas::kSize + texel.x];
     };
     EXPECT_LT(middleOf(quads[2]), 64);
     EXPECT_GT(middleOf(quads[3]), 140);
 
-    EXPECT_GT(atlas.TakeChangedRows().count, 0);
     atlas.AppendQuads(LayOutText("IO", {.size = 90}, kRoomy), Vec2(0), kWhite, quads);
-    EXPECT_EQ(atlas.TakeChangedRows().count, 0);
+    EXPECT_TRUE(atlas.TakeUploads().empty());
 }
 
 TEST(GlyphAtlas, NeverRunsOutOfRoom) {

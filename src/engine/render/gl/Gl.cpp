@@ -52,12 +52,12 @@ GLuint MakeVertexArray() {
     return array;
 }
 
-GLuint MakeTexture(int unit, GLenum format, int side) {
+GLuint MakeTexture(int unit, GLenum format, Int2 size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, side, side);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     }

@@ -8,14 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Math.h"
+
 namespace mg::gl {
 
 // The sources come without their version line. Throws std::runtime_error with the compiler's message.
 GLuint MakeProgram(std::string_view vertexSource, std::string_view fragmentSource);
 GLuint MakeBuffer();
 GLuint MakeVertexArray();
-// Square and bilinear, bound to its unit for good.
-GLuint MakeTexture(int unit, GLenum format, int side);
+// Bilinear, bound to its unit for good.
+GLuint MakeTexture(int unit, GLenum format, Int2 size);
 
 // Feeds an attribute with floats from the bound array buffer.
 void SetAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string_view>
@@ -13,6 +14,7 @@ constexpr Vec2 kPortrait{9, 16};
 constexpr float kShareOfDisplayHeight = 0.9f;
 constexpr Int2 kFallbackSize{540, 960};
 constexpr Int2 kSmallestSize{240, 320};
+constexpr int kLeastMappedBlock = 1 << 20;
 constexpr const char* kNoDisplay = "There is no display to open a window on. marrowgate-drive plays without one.";
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
@@ -58,6 +60,9 @@ GlContext GlContext::Offscreen() {
 }
 
 void GlContext::Open(const char* title, Int2 size, unsigned flags) {
+    // A software driver keeps textures and frames on the heap. Blocks this large are mapped on their own, so that the
+    // memory of a frame or atlas that was let go goes back to the system rather than staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -103,7 +105,10 @@ void main() {
 }  // namespace
 
 QuadPass::QuadPass(RenderStats& stats) : m_Stats(stats) {
-    gl::MakeTexture(kGlyphUnit, GL_R8, GlyphAtlas::kSize);
+    gl::MakeTexture(kGlyphUnit, GL_R8, Int2(GlyphAtlas::kSize));
+    ClearGlyphs();
+    // Glyphs come in rows of any length.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     for (GLuint location = 0; location < sizeof(QuadVertex) / sizeof(Vec4); ++location) {
         gl::SetAttribute(location, 4, sizeof(QuadVertex), location * sizeof(Vec4));
@@ -111,10 +116,10 @@ QuadPass::QuadPass(RenderStats& stats) : m_Stats(stats) {
 }
 
 void QuadPass::Upload(SpriteAtlas& sprites) {
-    if (sprites.Side() != m_SpriteSide) {
+    if (sprites.Size() != m_SpriteSize) {
         glDeleteTextures(1, &m_SpriteTexture);
-        m_SpriteSide = sprites.Side();
-        m_SpriteTexture = gl::MakeTexture(kSpriteUnit, GL_RGBA8, m_SpriteSide);
+        m_SpriteSize = sprites.Size();
+        m_SpriteTexture = gl::MakeTexture(kSpriteUnit, GL_RGBA8, m_SpriteSize);
     }
     glActiveTexture(GL_TEXTURE0 + kSpriteUnit);
     for (const auto& [corner, texels] : sprites.TakeUploads()) {
@@ -124,11 +129,19 @@ void QuadPass::Upload(SpriteAtlas& sprites) {
 }
 
 void QuadPass::Upload(GlyphAtlas& glyphs) {
-    const auto [first, count] = glyphs.TakeChangedRows();
-    if (count <= 0) return;
     glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::kSize, count, GL_RED, GL_UNSIGNED_BYTE,
-                    &glyphs.Pixels()[first * GlyphAtlas::kSize]);
+    for (const auto& [corner, size, values] : glyphs.TakeUploads()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, values.data());
+    }
+}
+
+// A band at a time, so that the clear texels never take a whole copy of the texture.
+void QuadPass::ClearGlyphs() {
+    constexpr int kBandRows = 64;
+    const std::vector<std::uint8_t> clear(GlyphAtlas::kSize * kBandRows);
+    for (int row = 0; row < GlyphAtlas::kSize; row += kBandRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, GlyphAtlas::kSize, kBandRows, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    }
 }
 
 void QuadPass::Draw(const QuadList& quads) {

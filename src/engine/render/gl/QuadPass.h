@@ -23,10 +23,11 @@ public:
 
 private:
     GLuint ProgramFor(QuadShader shader);
+    static void ClearGlyphs();
 
     RenderStats& m_Stats;
     GLuint m_SpriteTexture = 0;
-    int m_SpriteSide = 0;
+    Int2 m_SpriteSize{0};
     GLuint m_VertexArray = gl::MakeVertexArray();
     GLuint m_Vertices = gl::MakeBuffer();
     GLuint m_Indices = gl::MakeBuffer();

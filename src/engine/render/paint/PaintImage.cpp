@@ -25,7 +25,9 @@ Rect ShownRect(const UIImage& image) {
 }
 
 // Leaves out the fade into the clear ring, which would show as a seam.
-Rect InnerUv(const SpriteAtlas::Region& region) { return Insets(0.5f * region.texel).Shrink(region.uv); }
+Rect InnerUv(const SpriteAtlas::Region& region) {
+    return Insets(0.5f * region.texel.x, 0.5f * region.texel.y).Shrink(region.uv);
+}
 
 void PaintSliced(Painter& painter, const UIImage& image, const Rect& rect, const Ink& ink) {
     const Vec2 own = image.m_Sprite->Size();

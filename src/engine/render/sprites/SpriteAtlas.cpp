@@ -44,8 +44,8 @@ std::optional<SpriteAtlas::Region> SpriteAtlas::Find(const Sprite& sprite, Vec2 
     }
     m_Uploads.push_back({*corner, ToTexels(sprite.Rasterize(size))});
     const Vec2 first = *corner + kRing;
-    const Vec2 side(static_cast<float>(m_Side));
-    return m_Regions[key] = {{first / side, (first + size) / side}, size, 1 / side.x};
+    const Vec2 atlasSize(m_Size);
+    return m_Regions[key] = {{first / atlasSize, (first + size) / atlasSize}, size, 1.f / atlasSize};
 }
 
 int SpriteAtlas::ChooseLongSide(const Sprite& sprite, Vec2 shownSize) const {
@@ -56,30 +56,31 @@ int SpriteAtlas::ChooseLongSide(const Sprite& sprite, Vec2 shownSize) const {
 }
 
 std::optional<Int2> SpriteAtlas::Reserve(Int2 size) {
-    auto shelf = std::ranges::find_if(m_Shelves, [size, side = m_Side](const Shelf& candidate) {
+    if (size.x > m_Size.x) return std::nullopt;
+    auto shelf = std::ranges::find_if(m_Shelves, [size, width = m_Size.x](const Shelf& candidate) {
         const bool snug = size.y <= candidate.height && candidate.height <= size.y + size.y / 2;
-        return snug && candidate.used + size.x <= side;
+        return snug && candidate.used + size.x <= width;
     });
     if (shelf == m_Shelves.end()) {
         const int y = m_Shelves.empty() ? 0 : m_Shelves.back().y + m_Shelves.back().height;
-        if (y + size.y > m_Side) return std::nullopt;
+        if (y + size.y > m_Size.y) return std::nullopt;
         shelf = m_Shelves.insert(shelf, {y, size.y, 0});
     }
     return Int2(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
 }
 
 void SpriteAtlas::Clear(float detail) {
-    const int side = m_Side;
+    const Int2 size = m_Size;
     *this = {};
-    m_Side = side;
+    m_Size = size;
     m_Detail = detail;
 }
 
 bool SpriteAtlas::Grow() {
-    if (m_Side >= kLargestSide) return false;
-    const int side = m_Side * 2;
+    if (m_Size == kLargestSize) return false;
+    const Int2 size = m_Size.y < m_Size.x ? Int2(m_Size.x, m_Size.y * 2) : Int2(m_Size.x * 2, m_Size.y);
     *this = {};
-    m_Side = side;
+    m_Size = size;
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Places sprites in one large texture, each made at about the size at which it is shown. That keeps them crisp without
-// mipmaps, and lets any mix of them be one draw call. The texture starts at a quarter of its largest size, which holds
-// what a shop shows, and grows once the sprites of a frame do not fit.
+// mipmaps, and lets any mix of them be one draw call. The texture starts at an eighth of its largest size, which holds
+// what a shop shows. When it is full it is emptied for the sprites that are still shown, and it grows, first in
+// height and then in width, only when those do not fit.
 
 #include <map>
 #include <optional>
@@ -18,14 +19,14 @@ class Sprite;
 
 class SpriteAtlas {
 public:
-    static constexpr int kFirstSide = 2048, kLargestSide = 4096;
+    static constexpr Int2 kFirstSize{2048, 1024}, kLargestSize{4096, 4096};
 
     struct Region {
         // `uv.min` belongs to the picture's bottom left. A ring of clear texels lies around it.
         Rect uv;
         Vec2 texels;
-        // The width of one texel in `uv`.
-        float texel;
+        // The width and height of one texel in `uv`.
+        Vec2 texel;
     };
     struct Upload {
         Int2 corner;
@@ -38,9 +39,9 @@ public:
     bool HasOverflowed() const { return m_Overflowed; }
     // Spoils the regions found before. A `detail` below 1 makes the pictures smaller from here on.
     void Clear(float detail);
-    // Empties it at twice the side and full detail; false at the largest side, which stays as it was.
+    // Empties it at twice the size and full detail; false at the largest size, which stays as it was.
     bool Grow();
-    int Side() const { return m_Side; }
+    Int2 Size() const { return m_Size; }
     std::vector<Upload> TakeUploads() { return std::exchange(m_Uploads, {}); }
 
 private:
@@ -54,7 +55,7 @@ private:
     std::map<std::pair<const Sprite*, int>, Region> m_Regions;
     std::vector<Shelf> m_Shelves;
     std::vector<Upload> m_Uploads;
-    int m_Side = kFirstSide;
+    Int2 m_Size = kFirstSize;
     float m_Detail = 1;
     bool m_Overflowed = false;
 };
