@@ -86,6 +86,9 @@ inline float RoundPlain(float value) {
     return value >= 0 && value < kWhole ? value + kWhole - kWhole : RoundAnyPlain(value);
 }
 
+// The same for a value known to be from 0 to below kWhole, without asking.
+inline float RoundSmallPlain(float value) { return value + kWhole - kWhole; }
+
 inline void RoundIfPlain(BigNumberValue& amount) {
     if (amount.notation == ENumberNotation::None) amount.value = RoundPlain(amount.value);
 }

@@ -17,6 +17,13 @@ const Canvas* CanvasOf(const Node& node) {
     return nullptr;
 }
 
+// Node::WorldMatrix of a node within `ancestor`, from the ancestor's own: the same products in the same order, without
+// working out the ancestor's a second time from the root.
+Mat4 WorldMatrixWithin(const Node& node, const Node& ancestor, const Mat4& ancestorToWorld) {
+    if (&node == &ancestor) return ancestorToWorld;
+    return WorldMatrixWithin(*node.Parent(), ancestor, ancestorToWorld) * node.LocalMatrix();
+}
+
 }  // namespace
 
 Rect ScreenRectOf(const Node& node) {
@@ -30,7 +37,7 @@ Rect ScreenRectOf(const Node& node) {
     const Mat4 toFacing = glm::mat4_cast(camera->GetNode().Rotation());
     Mat4 facing = toWorld;
     for (int axis = 0; axis < 3; ++axis) facing[axis] = toFacing[axis] * glm::length(toWorld[axis]);
-    const Mat4 toScreen = facing * glm::inverse(toWorld) * node.WorldMatrix();
+    const Mat4 toScreen = facing * glm::inverse(toWorld) * WorldMatrixWithin(node, canvas->GetNode(), toWorld);
     const Rect local = node.GetRect()->LocalRect();
     std::array<Vec3, 4> points;
     const Vec2 corners[] = {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)};

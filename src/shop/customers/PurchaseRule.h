@@ -40,10 +40,12 @@ inline std::optional<BigNumberValue> PlainWanted(const CustomerProfile& profile,
     const float plain = affordable.value;
     if (affordable.notation != ENumberNotation::None || !(plain >= 0 && plain < money::kStep)) return {};
     if (percentMin < 0 || percentMin > 100 || percentMax < 0 || percentMax > 100) return {};
-    const float high = plain + money::RoundPlain(plain * kSharesLeft[percentMax]);
+    // A listed share is from 0 to 1, so its part of the amount is below a thousand, as is the upper bound once
+    // checked; the lower bound and the draw can fall below 0.
+    const float high = plain + money::RoundSmallPlain(plain * kSharesLeft[percentMax]);
     if (!(high < money::kStep)) return {};
-    const float low = money::RoundPlain(plain - money::RoundPlain(plain * kSharesLeft[percentMin]));
-    const BigNumberValue wanted{.value = money::RoundPlain(Random::Range(low, money::RoundPlain(high)))};
+    const float low = money::RoundPlain(plain - money::RoundSmallPlain(plain * kSharesLeft[percentMin]));
+    const BigNumberValue wanted{.value = money::RoundPlain(Random::Range(low, money::RoundSmallPlain(high)))};
     return wanted.IsMoreThan(stock) ? stock : wanted;
 }
 
