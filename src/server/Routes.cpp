@@ -126,7 +126,10 @@ HttpAnswer Routes::AnswerCall(const HttpRequest& request) {
         };
         m_Backend.Run(access, login == Login::Needed ? findCaller : nullptr, handler);
     };
-    return {.body = m_Calls->Answer(std::string(request.path), request.body, run)};
+    const auto buy = [&](const std::function<Purchase(const Economy&)>& price) {
+        return m_Backend.BuyInOneStatement(Hash(request.bearerToken), price);
+    };
+    return {.body = m_Calls->Answer(std::string(request.path), request.body, run, buy)};
 }
 
 }  // namespace mg::server
