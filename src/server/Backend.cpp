@@ -48,6 +48,14 @@ std::optional<std::string> Backend::BuyInOneStatement(const std::string& tokenHa
     return answer;
 }
 
+bool Backend::RunOneStatement(const std::function<void(Sql&, UtcTime now)>& work) {
+    if (!m_Database->HasStatementTransactions()) return false;
+    const UtcTime now = Now();
+    SweepIfDue(now);
+    m_Database->WriteOneOnce([&](Sql& sql) { work(sql, now); });
+    return true;
+}
+
 void Backend::Sweep() {
     m_Database->Write([now = Now()](Sql& sql) {
         EraseExpired(sql, now);

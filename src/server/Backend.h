@@ -32,6 +32,9 @@ public:
     // cannot, and then the purchase has changed nothing.
     std::optional<std::string> BuyInOneStatement(const std::string& tokenHash,
                                                  const std::function<Purchase(const Economy&)>& price);
+    // Runs work of one statement as a transaction of its own, which is not sent again after a lost connection. False
+    // where the database cannot, and then the work has not run.
+    bool RunOneStatement(const std::function<void(Sql&, UtcTime now)>& work);
     void Sweep();
 
     Database& GetDatabase() { return *m_Database; }

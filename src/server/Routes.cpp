@@ -129,7 +129,10 @@ HttpAnswer Routes::AnswerCall(const HttpRequest& request) {
     const auto buy = [&](const std::function<Purchase(const Economy&)>& price) {
         return m_Backend.BuyInOneStatement(Hash(request.bearerToken), price);
     };
-    return {.body = m_Calls->Answer(std::string(request.path), request.body, run, buy)};
+    const auto statement = [&](const std::function<void(Sql&, UtcTime)>& work) {
+        return m_Backend.RunOneStatement(work);
+    };
+    return {.body = m_Calls->Answer(std::string(request.path), request.body, {run, buy, statement})};
 }
 
 }  // namespace mg::server
