@@ -31,6 +31,31 @@ void Backend::Run(Access access, const FindPlayer& findPlayer, const Handler& ha
     }
 }
 
+std::optional<std::string> Backend::BuyInOneStatement(const std::string& tokenHash,
+                                                      const std::function<Purchase(const Economy&)>& price) {
+    if (!m_Database->HasStatementTransactions()) return std::nullopt;
+    const Purchase purchase = price(m_Economy);
+    const UtcTime now = Now();
+    SweepIfDue(now);
+    std::optional<std::string> answer;
+    const auto work = [&](Sql& sql) { answer = mg::server::BuyInOneStatement(sql, tokenHash, now, purchase); };
+    if (purchase.requestId) {
+        // A repeat after a lost connection finds the answer that the first one kept, if it was committed.
+        m_Database->WriteOne(work);
+    } else {
+        m_Database->WriteOneOnce(work);
+    }
+    return answer;
+}
+
+bool Backend::RunOneStatement(const std::function<void(Sql&, UtcTime now)>& work) {
+    if (!m_Database->HasStatementTransactions()) return false;
+    const UtcTime now = Now();
+    SweepIfDue(now);
+    m_Database->WriteOneOnce([&](Sql& sql) { work(sql, now); });
+    return true;
+}
+
 void Backend::Sweep() {
     m_Database->Write([now = Now()](Sql& sql) {
         EraseExpired(sql, now);

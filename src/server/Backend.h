@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/calls/Call.h"
 #include "server/storage/Database.h"
 #include "server/storage/Players.h"
+#include "server/storage/Purchases.h"
 
 namespace mg::server {
 
@@ -26,6 +28,13 @@ public:
     // With Access::Write this is one transaction, which also stores what the handler changed in the player.
     // Without `findPlayer` the handler runs for nobody.
     void Run(Access access, const FindPlayer& findPlayer, const Handler& handler);
+    // A purchase for the owner of the session token, in one statement where the database can. Nothing when it
+    // cannot, and then the purchase has changed nothing.
+    std::optional<std::string> BuyInOneStatement(const std::string& tokenHash,
+                                                 const std::function<Purchase(const Economy&)>& price);
+    // Runs work of one statement as a transaction of its own, which is not sent again after a lost connection. False
+    // where the database cannot, and then the work has not run.
+    bool RunOneStatement(const std::function<void(Sql&, UtcTime now)>& work);
     void Sweep();
 
     Database& GetDatabase() { return *m_Database; }

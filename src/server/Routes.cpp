@@ -126,7 +126,13 @@ HttpAnswer Routes::AnswerCall(const HttpRequest& request) {
         };
         m_Backend.Run(access, login == Login::Needed ? findCaller : nullptr, handler);
     };
-    return {.body = m_Calls->Answer(std::string(request.path), request.body, run)};
+    const auto buy = [&](const std::function<Purchase(const Economy&)>& price) {
+        return m_Backend.BuyInOneStatement(Hash(request.bearerToken), price);
+    };
+    const auto statement = [&](const std::function<void(Sql&, UtcTime)>& work) {
+        return m_Backend.RunOneStatement(work);
+    };
+    return {.body = m_Calls->Answer(std::string(request.path), request.body, {run, buy, statement})};
 }
 
 }  // namespace mg::server

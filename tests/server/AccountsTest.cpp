@@ -36,6 +36,17 @@ TEST_P(Accounts, ALoginFindsItsOwnAccountAndCreatesOneOnlyWhenAsked) {
     EXPECT_EQ(database.Connect().Number("SELECT COUNT(*) FROM players"), 3);
 }
 
+// Logins of one account at once each count, and each gets a session slot of its own: none pushes out another's.
+TEST_P(Accounts, LoginsAtOnceEachCountAndKeepTheirOwnSession) {
+    const Client first = Join("cara");
+    std::vector<std::optional<Client>> logins(15);
+    EXPECT_EQ(CountInParallel(15, [&](int i) { return logins[i].emplace(server.Port(), "cara").Id() == first.Id(); }),
+              15);
+    logins.emplace_back(first);
+    for (auto& login : logins) EXPECT_FALSE(login->Failure(GetServerTimeNow{}));
+    EXPECT_EQ(database.Connect().Number("SELECT session_count FROM players WHERE id = ?", {first.Id()}), 16);
+}
+
 TEST_P(Accounts, LinkingReportsEachConflictAndChecksTheCredential) {
     Client bob = Join("bob");
     ann.Call(LinkDevice{kPhone});

@@ -10,11 +10,11 @@ CallTable::CallTable() {
     }
 }
 
-std::string CallTable::Answer(const std::string& path, std::string_view body, const Runner& run) const {
+std::string CallTable::Answer(const std::string& path, std::string_view body, const Runners& runners) const {
     const auto entry = m_Entries.find(path);
     Require(entry != m_Entries.end(), ErrorCode::UnknownCall, "No such call");
     try {
-        return entry->second(body, run);
+        return entry->second(body, runners);
     } catch (const wire::DecodeError& error) {
         throw Refusal(ErrorCode::InvalidRequest, error.what());
     }

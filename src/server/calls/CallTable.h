@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "server/calls/Call.h"
 #include "server/calls/Repeats.h"
 #include "server/storage/Players.h"
+#include "server/storage/Purchases.h"
 #include "wire/Codec.h"
 
 namespace mg::server {
@@ -25,19 +27,30 @@ public:
     using Handler = std::function<void(Call&)>;
     // Runs a handler on the database, for the caller.
     using Runner = std::function<void(Access, Login, const Handler&)>;
+    // Carries out a purchase, priced from the content, in one statement for the caller; nothing where the database
+    // cannot, and then it has changed nothing.
+    using Buyer = std::function<std::optional<std::string>(const std::function<Purchase(const Economy&)>& price)>;
+    // Runs work of one statement as a transaction of its own, not sent again after a lost connection; false where
+    // the database cannot, and then the work has not run.
+    using Statement = std::function<bool(const std::function<void(Sql&, UtcTime now)>& work)>;
+    struct Runners {
+        Runner run;
+        Buyer buy;
+        Statement statement;
+    };
 
     // Holds all the server's calls.
     CallTable();
 
     // Reads the request, runs its handler and returns the result as JSON. Throws Refusal.
-    std::string Answer(const std::string& path, std::string_view body, const Runner& run) const;
+    std::string Answer(const std::string& path, std::string_view body, const Runners& runners) const;
 
     template <class Result, class Context, class Request>
     void Add(Result (*handler)(Context&, const Request&), Login login = Login::Needed) {
-        m_Entries[wire::PathOf<Request>()] = [=](std::string_view body, const Runner& run) {
+        m_Entries[wire::PathOf<Request>()] = [=](std::string_view body, const Runners& runners) {
             const auto request = wire::Decode<Request>(body);
             std::string answer;
-            run(std::is_const_v<Context> ? Access::Read : Access::Write, login, [&](Call& call) {
+            runners.run(std::is_const_v<Context> ? Access::Read : Access::Write, login, [&](Call& call) {
                 const auto carryOut = [&] {
                     typename Request::Result result;
                     if constexpr (std::is_void_v<Result>) {
@@ -61,8 +74,51 @@ public:
         };
     }
 
+    // A purchase is a price and its answers, worked out from the request alone, which the database may then carry out
+    // without a handler.
+    template <class Request>
+    void AddPurchase(Purchase (*price)(const Economy&, const Request&)) {
+        m_Entries[wire::PathOf<Request>()] = [=](std::string_view body, const Runners& runners) {
+            const auto request = wire::Decode<Request>(body);
+            wire::RequestId requestId;
+            if constexpr (Repeatable<Request>) requestId = request.requestId;
+            const auto priced = [&](const Economy& economy) {
+                if (requestId) RequireRequestId(*requestId);
+                Purchase purchase = price(economy, request);
+                purchase.call = Request::kName;
+                purchase.requestId = requestId;
+                return purchase;
+            };
+            if (auto answer = runners.buy(priced)) return std::move(*answer);
+            std::string answer;
+            runners.run(Access::Write, Login::Needed, [&](Call& call) {
+                const Purchase purchase = priced(call.economy);
+                const auto carryOut = [&] { return Buy(call.player, purchase); };
+                answer = requestId ? AnswerOnce(call, Request::kName, *requestId, carryOut) : carryOut();
+            });
+            return answer;
+        };
+    }
+
+    // The same as Add, but tried first as one statement, which gives nothing when the handler must run instead; it
+    // must then have changed nothing.
+    template <class Result, class Request>
+    void Add(Result (*handler)(Call&, const Request&), Login login,
+             std::optional<Result> (*statement)(Sql&, UtcTime now, const Request&)) {
+        Add(handler, login);
+        auto withHandler = std::move(m_Entries[wire::PathOf<Request>()]);
+        m_Entries[wire::PathOf<Request>()] = [=](std::string_view body, const Runners& runners) {
+            const auto request = wire::Decode<Request>(body);
+            std::optional<Result> result;
+            if (runners.statement([&](Sql& sql, UtcTime now) { result = statement(sql, now, request); }) && result) {
+                return wire::Encode(typename Request::Result{std::move(*result)});
+            }
+            return withHandler(body, runners);
+        };
+    }
+
 private:
-    std::map<std::string, std::function<std::string(std::string_view body, const Runner&)>> m_Entries;
+    std::map<std::string, std::function<std::string(std::string_view body, const Runners&)>> m_Entries;
 };
 
 void AddLoginCalls(CallTable& table);

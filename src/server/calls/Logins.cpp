@@ -31,6 +31,13 @@ std::string OpenSession(Call& call, const LoginCount& login) {
     return token;
 }
 
+wire::LoginResult Result(const LoginCount& login, std::string token, bool isNew) {
+    return {.playerId = login.playerId,
+            .entity = {login.playerId, std::string(wire::kPlayerEntityType)},
+            .sessionToken = std::move(token),
+            .newlyCreated = isNew};
+}
+
 wire::LoginResult LogIn(Call& call, const Identity& identity, bool createAccount) {
     bool isNew = false;
     auto login = CountLogin(call.sql, identity.SecretHash(), call.now);
@@ -39,10 +46,16 @@ wire::LoginResult LogIn(Call& call, const Identity& identity, bool createAccount
         login = CountLogin(call.sql, identity.SecretHash(), call.now);
     }
     Require(login.has_value(), ErrorCode::AccountNotFound, "No account has that login");
-    return {.playerId = login->playerId,
-            .entity = {login->playerId, std::string(wire::kPlayerEntityType)},
-            .sessionToken = OpenSession(call, *login),
-            .newlyCreated = isNew};
+    return Result(*login, OpenSession(call, *login), isNew);
+}
+
+// The login of an account that exists, as one statement; nothing, and nothing changed, when there is none.
+std::optional<wire::LoginResult> LogInAtOnce(Sql& sql, UtcTime now, const Identity& identity) {
+    std::string token = NewToken();
+    const auto login =
+        CountLoginAndOpenSession(sql, identity.SecretHash(), now, kSessionsPerPlayer, Hash(token), now + kSessionLife);
+    if (!login) return std::nullopt;
+    return Result(*login, std::move(token), false);
 }
 
 wire::LoginResult LoginWithCustomId(Call& call, const wire::LoginWithCustomId& request) {
@@ -55,6 +68,20 @@ wire::LoginResult LoginWithDevice(Call& call, const wire::LoginWithDevice& reque
 
 wire::LoginResult LoginWithGameService(Call& call, const wire::LoginWithGameService& request) {
     return LogIn(call, Identity::Of(request.account), request.createAccount);
+}
+
+std::optional<wire::LoginResult> LoginWithCustomIdAtOnce(Sql& sql, UtcTime now,
+                                                         const wire::LoginWithCustomId& request) {
+    return LogInAtOnce(sql, now, Identity::OfCustomId(request.customId));
+}
+
+std::optional<wire::LoginResult> LoginWithDeviceAtOnce(Sql& sql, UtcTime now, const wire::LoginWithDevice& request) {
+    return LogInAtOnce(sql, now, Identity::Of(request.device));
+}
+
+std::optional<wire::LoginResult> LoginWithGameServiceAtOnce(Sql& sql, UtcTime now,
+                                                            const wire::LoginWithGameService& request) {
+    return LogInAtOnce(sql, now, Identity::Of(request.account));
 }
 
 void LinkDevice(Call& call, const wire::LinkDevice& request) {
@@ -79,9 +106,9 @@ void LinkGameService(Call& call, const wire::LinkGameService& request) {
 }  // namespace
 
 void AddLoginCalls(CallTable& table) {
-    table.Add(LoginWithCustomId, Login::NotNeeded);
-    table.Add(LoginWithDevice, Login::NotNeeded);
-    table.Add(LoginWithGameService, Login::NotNeeded);
+    table.Add(LoginWithCustomId, Login::NotNeeded, LoginWithCustomIdAtOnce);
+    table.Add(LoginWithDevice, Login::NotNeeded, LoginWithDeviceAtOnce);
+    table.Add(LoginWithGameService, Login::NotNeeded, LoginWithGameServiceAtOnce);
     table.Add(LinkDevice);
     table.Add(LinkGameService);
 }

@@ -11,6 +11,9 @@
 
 namespace mg::server {
 
+// Refuses an id that no client makes.
+void RequireRequestId(const std::string& requestId);
+
 // The answer that `carryOut` gave to the first request with this id; it runs only for the first.
 std::string AnswerOnce(Call& call, std::string_view name, const std::string& requestId,
                        const std::function<std::string()>& carryOut);

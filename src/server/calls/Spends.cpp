@@ -7,45 +7,48 @@
 namespace mg::server {
 namespace {
 
-// The offer, if there is one of that number and the player has paid for it.
-const Offer* Buy(Player& player, const std::vector<Offer>& offers, const std::string& shopItem) {
-    const auto offer = std::ranges::find(offers, shopItem, [](const Offer& o) { return std::to_string(o.shopItem); });
-    return offer != offers.end() && player.SpendGems(offer->gemCost) ? &*offer : nullptr;
+template <class Request, class Value>
+Purchase Priced(Purchase purchase, Value paid, Value refused) {
+    purchase.paid = wire::Encode(typename Request::Result{paid});
+    purchase.refused = wire::Encode(typename Request::Result{refused});
+    return purchase;
 }
 
-bool ValidateGemPurchase(Call& call, const wire::ValidateGemPurchase& request) {
+// The offer of that number, for its gems, which answers "gemCost_goods"; refused when there is none.
+template <class Request>
+Purchase OfferFor(const std::vector<Offer>& offers, const Request& request, bool givesCoins, std::string refused) {
+    const auto offer =
+        std::ranges::find(offers, request.IAPIndex, [](const Offer& o) { return std::to_string(o.shopItem); });
+    if (offer == offers.end()) return Priced<Request>({.offered = false}, refused, refused);
+    return Priced<Request>({.gems = offer->gemCost, .coinsGained = givesCoins ? offer->goods : 0},
+                           fmt::format("{}_{}", offer->gemCost, offer->goods), refused);
+}
+
+Purchase ValidateGemPurchase(const Economy&, const wire::ValidateGemPurchase& request) {
     RequireInRange("cost", request.cost, 0, kMaxCount);
-    return call.player.SpendGems(request.cost);
+    return Priced<wire::ValidateGemPurchase>({.gems = request.cost}, true, false);
 }
 
-std::string ValidateShopGoldPurchase(Call& call, const wire::ValidateShopGoldPurchase& request) {
-    Player& player = call.player;
-    const Offer* offer = Buy(player, call.economy.coinOffers, request.IAPIndex);
-    if (!offer) return "0_0";
-    player.coins = std::min(player.coins + offer->goods, kMaxCount);
-    player.totalCoins = std::min(player.totalCoins + offer->goods, kMaxCount);
-    return fmt::format("{}_{}", offer->gemCost, offer->goods);
+Purchase ValidateShopGoldPurchase(const Economy& economy, const wire::ValidateShopGoldPurchase& request) {
+    return OfferFor(economy.coinOffers, request, true, "0_0");
 }
 
-std::string ValidateShopPackPurchase(Call& call, const wire::ValidateShopPackPurchase& request) {
-    const Offer* offer = Buy(call.player, call.economy.packOffers, request.IAPIndex);
-    return offer ? fmt::format("{}_{}", offer->gemCost, offer->goods) : "0_-1";
+Purchase ValidateShopPackPurchase(const Economy& economy, const wire::ValidateShopPackPurchase& request) {
+    return OfferFor(economy.packOffers, request, false, "0_-1");
 }
 
-bool ValidateGoldPurchase(Call& call, const wire::ValidateGoldPurchase& request) {
+Purchase ValidateGoldPurchase(const Economy&, const wire::ValidateGoldPurchase& request) {
     RequireInRange("cost", request.cost, 0, kMaxCount);
-    if (request.cost > call.player.coins) return false;
-    call.player.coins -= request.cost;
-    return true;
+    return Priced<wire::ValidateGoldPurchase>({.coins = request.cost}, true, false);
 }
 
 }  // namespace
 
 void AddSpendCalls(CallTable& table) {
-    table.Add(ValidateGemPurchase);
-    table.Add(ValidateShopGoldPurchase);
-    table.Add(ValidateShopPackPurchase);
-    table.Add(ValidateGoldPurchase);
+    table.AddPurchase(ValidateGemPurchase);
+    table.AddPurchase(ValidateShopGoldPurchase);
+    table.AddPurchase(ValidateShopPackPurchase);
+    table.AddPurchase(ValidateGoldPurchase);
 }
 
 }  // namespace mg::server

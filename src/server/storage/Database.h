@@ -25,6 +25,10 @@ public:
     // The same for work that runs one statement, which is then a transaction of its own. The statement must be one
     // that may be carried out twice, since it is sent again after a lost connection.
     virtual void WriteOne(const Work& work) { Write(work); }
+    // The same, but not sent again after a lost connection, for a statement that must not be carried out twice.
+    virtual void WriteOneOnce(const Work& work) { Write(work); }
+    // Whether a statement outside Write is a transaction of its own, without the round trips to begin and commit.
+    virtual bool HasStatementTransactions() const { return false; }
 };
 
 // Opens a SQLite file or a "postgresql://" address, and brings its tables up to date. A PostgreSQL database is

@@ -32,6 +32,22 @@ void PostgresDatabase::Read(const Work& work) { UseAgainAfterBreak(work); }
 // Outside a transaction, a statement is one of its own: that saves the round trips to begin and to commit it.
 void PostgresDatabase::WriteOne(const Work& work) { UseAgainAfterBreak(work); }
 
+void PostgresDatabase::WriteOneOnce(const Work& work) {
+    struct Closed : DatabaseError {
+        using DatabaseError::DatabaseError;
+    };
+    const auto checked = [&](Sql& sql) {
+        // An idle connection that the database has closed is the one failure known to come before the statement.
+        if (!sql.IsStillOpen()) throw Closed("The database has closed the connection");
+        work(sql);
+    };
+    try {
+        m_Pool.Use(checked);
+    } catch (const Closed&) {
+        m_Pool.Use(checked);
+    }
+}
+
 void PostgresDatabase::UseAgainAfterBreak(const Work& work) {
     try {
         m_Pool.Use(work);

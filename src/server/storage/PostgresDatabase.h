@@ -17,6 +17,8 @@ public:
     void Read(const Work& work) override;
     void Write(const Work& work) override;
     void WriteOne(const Work& work) override;
+    void WriteOneOnce(const Work& work) override;
+    bool HasStatementTransactions() const override { return true; }
 
 private:
     void UseAgainAfterBreak(const Work& work);

@@ -5,6 +5,7 @@
 #undef SOCI_HAVE_BOOST
 
 #include <fmt/format.h>
+#include <poll.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
@@ -73,6 +74,15 @@ std::unique_ptr<soci::session> Connect(Dialect dialect, const std::string& targe
 }
 
 }  // namespace
+
+// The library does not export its backend's type information, which the sanitizers' check of the cast would need.
+[[gnu::no_sanitize("vptr")]] bool Sql::IsStillOpen() const {
+    if (m_Dialect != Dialect::Postgres) return true;
+    PGconn* connection = static_cast<soci::postgresql_session_backend*>(m_Session->get_backend())->conn_;
+    if (PQstatus(connection) != CONNECTION_OK) return false;
+    pollfd socket{.fd = PQsocket(connection), .events = POLLIN};
+    return poll(&socket, 1, 0) == 0;
+}
 
 std::int64_t Cell::Number() const {
     std::int64_t number = 0;

@@ -72,6 +72,9 @@ public:
     Cell Bytes(std::string_view bytes) const;
     std::string FromBytes(std::string stored) const;
     Dialect GetDialect() const { return m_Dialect; }
+    // False when the database has closed this idle PostgreSQL connection or sent something unasked on it. It looks
+    // only at what has already arrived, without a round trip.
+    bool IsStillOpen() const;
 
 private:
     struct Prepared;
