@@ -76,7 +76,7 @@ std::unique_ptr<soci::session> Connect(Dialect dialect, const std::string& targe
 }  // namespace
 
 // The library does not export its backend's type information, which the sanitizers' check of the cast would need.
-[[gnu::no_sanitize("vptr")]] bool Sql::IsStillOpen() const {
+__attribute__((no_sanitize("vptr"))) bool Sql::IsStillOpen() const {
     if (m_Dialect != Dialect::Postgres) return true;
     PGconn* connection = static_cast<soci::postgresql_session_backend*>(m_Session->get_backend())->conn_;
     if (PQstatus(connection) != CONNECTION_OK) return false;
