@@ -40,10 +40,13 @@ benchmark::ConsoleReporter::OutputOptions OptionsOf(const std::vector<std::strin
 }
 
 // Hands the benchmark library the program's own options and the extra ones, as if they came from the command line.
-void Initialize(std::vector<std::string> arguments, const std::vector<std::string>& extra) {
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
+// The library keeps the program's name for its report, so the words live as long as the process.
+void Initialize(const std::vector<std::string>& arguments, const std::vector<std::string>& extra) {
+    static std::vector<std::string> words;
+    words = arguments;
+    words.insert(words.end(), extra.begin(), extra.end());
     std::vector<char*> pointers;
-    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    for (std::string& argument : words) pointers.push_back(argument.data());
     int count = static_cast<int>(pointers.size());
     pointers.push_back(nullptr);
     benchmark::Initialize(&count, pointers.data());
