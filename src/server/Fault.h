@@ -16,6 +16,10 @@ enum class Fault {
     Garbage,  // HTTP 200 with bytes that are neither JSON, a save nor a picture
     Refused,  // HTTP 404 with an error record: the server has nothing at that address
     NoValue,  // HTTP 200 with a function result that holds no value
+    // What a proxy or a load balancer in front of the server answers when the way to it is blocked or broken.
+    Throttled,       // HTTP 429
+    BadGateway,      // HTTP 502 with a page of the proxy's own
+    GatewayTimeout,  // HTTP 504 with a page of the proxy's own
     ErrorAfterCommit,
     TimeoutAfterCommit,
     DropAfterCommit,

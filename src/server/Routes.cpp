@@ -28,6 +28,11 @@ HttpAnswer FaultyAnswer(Fault fault) {
         case Fault::Garbage: return {.body = "\xFF\xFE<html>{\"value\": [garbage"};
         case Fault::NoValue: return {.body = wire::Encode(wire::FunctionResult{})};
         case Fault::Refused: return ErrorAnswer(ErrorCode::NotFound, "There is nothing at that address");
+        case Fault::Throttled: return {.status = 429, .body = "Too many requests", .contentType = "text/plain"};
+        case Fault::BadGateway:
+            return {.status = 502, .body = "<html><body>Bad gateway</body></html>", .contentType = "text/html"};
+        case Fault::GatewayTimeout:
+            return {.status = 504, .body = "<html><body>Gateway time-out</body></html>", .contentType = "text/html"};
         default: return Unavailable();
     }
 }

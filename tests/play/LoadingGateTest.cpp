@@ -219,6 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Undownloadable{"RefusedAroundALostAnswer",
                                    InTurn({{Fault::Refused, 4}, {Fault::Drop, 1}, {Fault::Refused, 4}}), false},
                     Undownloadable{"ServerUnavailable", InTurn({{Fault::Error, 8}}), false},
+                    Undownloadable{"Throttled", InTurn({{Fault::Refused, 4}, {Fault::Throttled, 8}}), false},
+                    Undownloadable{"RefusedAroundABrokenGateway",
+                                   InTurn({{Fault::Refused, 4}, {Fault::BadGateway, 1}, {Fault::Refused, 4}}), false},
+                    Undownloadable{"GatewayTimingOut", InTurn({{Fault::GatewayTimeout, 8}}), false},
                     Undownloadable{"NoAnswer", InTurn({{Fault::Timeout, 8}}), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
