@@ -37,6 +37,7 @@ std::unique_ptr<Sql> ConnectionPool::Take() {
     std::unique_lock lock(m_Mutex);
     if (m_GivenUp > 0 && std::chrono::steady_clock::now() - m_GivenUpAt >= kPauseAfterRefusal) {
         m_Free += std::exchange(m_GivenUp, 0);
+        if (!m_Queue.empty()) m_Queue.front()->notify_one();
     }
     std::condition_variable turn;
     m_Queue.push_back(&turn);
