@@ -134,8 +134,9 @@ HttpAnswer Routes::AnswerCall(const HttpRequest& request) {
     const auto buy = [&](const std::function<Purchase(const Economy&)>& price) {
         return m_Backend.BuyInOneStatement(Hash(request.bearerToken), price);
     };
-    const auto statement = [&](const std::function<void(Sql&, UtcTime)>& work) {
-        return m_Backend.RunOneStatement(work);
+    const auto statement = [&](const std::function<void(Sql&, UtcTime, const std::string&)>& work) {
+        return m_Backend.RunOneStatement(
+            [&, tokenHash = Hash(request.bearerToken)](Sql& sql, UtcTime now) { work(sql, now, tokenHash); });
     };
     return {.body = m_Calls->Answer(std::string(request.path), request.body, {run, buy, statement})};
 }

@@ -19,10 +19,10 @@ namespace mg::server {
 struct ServerOptions {
     // A SQLite file, or "postgresql://...".
     std::string database;
-    // How many connections the process may hold at once to a PostgreSQL database, opened as the load asks for them.
-    // Two processes fit in the 100 that PostgreSQL allows unless told otherwise. SQLite takes one writer at a time,
-    // whatever this says.
-    int databaseConnections = 48;
+    // How many connections the process may hold at once to a PostgreSQL database, opened as the load asks for them:
+    // one for each client whose call is at the database, up to this many. When the database takes no more, the
+    // process makes do with those it holds. SQLite takes one writer at a time, whatever this says.
+    int databaseConnections = 64;
     std::string host = "127.0.0.1";
     // 0 takes any free port.
     int port = 0;

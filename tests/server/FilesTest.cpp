@@ -43,6 +43,18 @@ TEST_P(Files, TheOldFileStaysUntilTheNewOneIsFinalised) {
 
     ASSERT_TRUE(ann.Upload("new"));
     EXPECT_EQ(ann.Download(), "new");
+    EXPECT_EQ(database.Connect().Number("SELECT COUNT(*) FROM file_contents"), 1);
+}
+
+// Devices of one player that finalise the same upload at once: one of them does, and the rest find nothing left.
+TEST_P(Files, AnUploadIsFinalisedOnce) {
+    ASSERT_TRUE(ann.Upload("first"));
+    const std::string address = ann.Call(InitiateUpload{kName}).address;
+    ASSERT_EQ(ann.Http("PUT", address, "second").status, 200);
+    EXPECT_EQ(CountInParallel(8, [&](int) { return !Client(ann).Failure(FinalizeUpload{kName}); }), 1);
+    EXPECT_EQ(ann.Download(), "second");
+    EXPECT_EQ(database.Connect().Number("SELECT COUNT(*) FROM file_contents"), 1);
+    EXPECT_EQ(database.Connect().Number("SELECT COUNT(*) FROM uploads"), 0);
 }
 
 TEST_P(Files, AnAddressServesOnePlayerOneWayForAShortTime) {

@@ -20,6 +20,25 @@ TEST_P(Gems, ParallelSpendsNeverOverdraw) {
     EXPECT_EQ(ann.Gems(), 0);
 }
 
+// Whether or not it carries a request id, a spend tells a missing or expired login from a balance that is too low, and
+// a refused one charges nothing.
+TEST_P(Gems, SpendsTellALostLoginFromARefusal) {
+    SetGems(ann, 40);
+    Client guest(server.Port());
+    for (const RequestId& id : {RequestId{}, RequestId{"lost-login"}}) {
+        SCOPED_TRACE(id.value_or("no request id"));
+        const auto idFor = [&](std::string_view call) { return id ? RequestId(*id + "-" + std::string(call)) : id; };
+        EXPECT_EQ(guest.Failure(ValidateGemPurchase{10, idFor("guest")}), ErrorCode::NotLoggedIn);
+        EXPECT_EQ(ann.Value(ValidateGemPurchase{50, idFor("gems")}), "False");
+        EXPECT_EQ(ann.Value(ValidateShopGoldPurchase{"no such offer", idFor("offer")}), "0_0");
+        EXPECT_EQ(ann.Gems(), 40);
+    }
+    EXPECT_EQ(ann.Value(ValidateGoldPurchase{1}), "False");
+    Pass(days(366));
+    EXPECT_EQ(ann.Failure(ValidateGemPurchase{10}), ErrorCode::NotLoggedIn);
+    EXPECT_EQ(ann.Failure(ValidateShopPackPurchase{"27", "after expiry"}), ErrorCode::NotLoggedIn);
+}
+
 TEST_P(Gems, ARefusedCallDoesNotUndoThoseBesideIt) {
     ann.Call(UpdateDisplayName{"Ann"});
     Client bob = Join("bob");

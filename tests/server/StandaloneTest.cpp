@@ -146,6 +146,33 @@ TEST(Program, AnswersWithAnErrorWhileTheDatabaseIsAwayAndRecovers) {
     EXPECT_THAT(server.process.ReadAll(), testing::Not(testing::HasSubstr(ann.Token())));
 }
 
+// The database allows fewer connections than the server would open: the calls beyond them wait for one it holds.
+TEST(Program, MakesDoWithTheConnectionsTheDatabaseAllows) {
+    ScratchDatabase database(Dialect::Postgres, 12);
+    ChildProcess server(
+        {SERVER_PROGRAM, "--db", database.Target(), "--listen", "127.0.0.1:0", "--db-connections", "16"});
+    const std::string greeting = server.ReadLine();
+    ASSERT_THAT(greeting, testing::StartsWith("Listening"));
+    Client ann(std::stoi(greeting.substr(greeting.rfind(':') + 1)), "ann");
+    ASSERT_EQ(Execute({"--db", database.Target(), "balance", ann.Id(), "50"}).first, 0);
+
+    // Every spend waits for the player's row while it holds a connection, until the server has run out of them.
+    Sql holder = database.Connect();
+    holder.Run("BEGIN");
+    holder.Run("SELECT 1 FROM players FOR UPDATE");
+    std::atomic<int> paid = 0;
+    std::jthread spends(
+        [&] { paid = CountInParallel(24, [&](int) { return Client(ann).Value(ValidateGemPurchase{1}) == "True"; }); });
+    std::string line = server.ReadLine();
+    while (!line.empty() && line.find("connections") == std::string::npos) line = server.ReadLine();
+    EXPECT_THAT(line, testing::HasSubstr("Making do with"));
+    holder.Run("COMMIT");
+    spends.join();
+    EXPECT_EQ(paid, 24);
+    EXPECT_EQ(ann.Gems(), 26);
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
 // A request whose body is on its way when the stop signal comes is still answered; nothing new is taken on.
 TEST(Program, FinishesTheRequestItIsReadingWhenItIsStopped) {
     ScratchDatabase database(Dialect::Sqlite);

@@ -19,7 +19,8 @@ std::string PostgresProgram(const char* name) {
 
 }  // namespace
 
-ScratchDatabase::ScratchDatabase(Dialect dialect) : m_Dialect(dialect) {
+ScratchDatabase::ScratchDatabase(Dialect dialect, int maxConnections)
+    : m_Dialect(dialect), m_MaxConnections(maxConnections) {
     if (dialect != Dialect::Postgres) return;
     // PostgreSQL refuses to run as root.
     HandToUnprivilegedUser(m_Folder.Path());
@@ -56,9 +57,11 @@ std::string ScratchDatabase::Target(const std::string& user, const std::string& 
 
 void ScratchDatabase::Start() {
     // Nobody reads its output after the start, so it must stay too quiet to fill the pipe.
-    m_Postgres.emplace(std::vector<std::string>{PostgresProgram("postgres"), "-D", m_Folder / "data", "-k",
-                                                m_Folder.Path(), "--listen_addresses=", "--log_checkpoints=off"},
-                       ChildProcess::Options{.dropRoot = true, .endSignal = SIGQUIT});
+    std::vector<std::string> arguments = {
+        PostgresProgram("postgres"), "-D", m_Folder / "data", "-k", m_Folder.Path(), "--listen_addresses=",
+        "--log_checkpoints=off"};
+    if (m_MaxConnections > 0) arguments.push_back(fmt::format("--max_connections={}", m_MaxConnections));
+    m_Postgres.emplace(std::move(arguments), ChildProcess::Options{.dropRoot = true, .endSignal = SIGQUIT});
     for (std::string log; log.find("ready to accept connections") == std::string::npos;) {
         const std::string line = m_Postgres->ReadLine();
         if (line.empty()) throw std::runtime_error("PostgreSQL did not start: " + log);

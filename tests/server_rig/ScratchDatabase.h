@@ -14,7 +14,8 @@ namespace mg::server {
 
 class ScratchDatabase {
 public:
-    explicit ScratchDatabase(Dialect dialect);
+    // PostgreSQL takes at most `maxConnections` at once; 0 leaves its own default.
+    explicit ScratchDatabase(Dialect dialect, int maxConnections = 0);
 
     // What goes after --db.
     std::string Target() const;
@@ -29,6 +30,7 @@ public:
 
 private:
     Dialect m_Dialect;
+    int m_MaxConnections;
     TempFolder m_Folder;
     std::optional<ChildProcess> m_Postgres;
 };

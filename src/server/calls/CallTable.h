@@ -31,8 +31,8 @@ public:
     // cannot, and then it has changed nothing.
     using Buyer = std::function<std::optional<std::string>(const std::function<Purchase(const Economy&)>& price)>;
     // Runs work of one statement as a transaction of its own, not sent again after a lost connection; false where
-    // the database cannot, and then the work has not run.
-    using Statement = std::function<bool(const std::function<void(Sql&, UtcTime now)>& work)>;
+    // the database cannot, and then the work has not run. The work is given the hash of the caller's session token.
+    using Statement = std::function<bool(const std::function<void(Sql&, UtcTime now, const std::string& tokenHash)>&)>;
     struct Runners {
         Runner run;
         Buyer buy;
@@ -105,19 +105,54 @@ public:
     template <class Result, class Request>
     void Add(Result (*handler)(Call&, const Request&), Login login,
              std::optional<Result> (*statement)(Sql&, UtcTime now, const Request&)) {
+        AddWithStatement(handler, login, [=](Sql& sql, UtcTime now, const std::string&, const Request& request) {
+            return Encoded<Request>(statement(sql, now, request));
+        });
+    }
+
+    // The same for a call of a logged-in player, whose statement finds the player by the hash of the session token.
+    // It gives nothing, or false, for a caller who is not logged in, and the handler then says so.
+    template <class Result, class Request>
+    void Add(Result (*handler)(Call&, const Request&),
+             std::optional<Result> (*statement)(Sql&, UtcTime now, const std::string& tokenHash, const Request&)) {
+        AddWithStatement(handler, Login::Needed,
+                         [=](Sql& sql, UtcTime now, const std::string& tokenHash, const Request& request) {
+                             return Encoded<Request>(statement(sql, now, tokenHash, request));
+                         });
+    }
+    template <class Request>
+    void Add(void (*handler)(Call&, const Request&),
+             bool (*statement)(Sql&, UtcTime now, const std::string& tokenHash, const Request&)) {
+        AddWithStatement(
+            handler, Login::Needed, [=](Sql& sql, UtcTime now, const std::string& tokenHash, const Request& request) {
+                return statement(sql, now, tokenHash, request) ? std::optional(wire::Encode(typename Request::Result{}))
+                                                               : std::nullopt;
+            });
+    }
+
+private:
+    template <class Request, class Result>
+    static std::optional<std::string> Encoded(std::optional<Result> result) {
+        if (!result) return std::nullopt;
+        return wire::Encode(typename Request::Result{std::move(*result)});
+    }
+
+    // `statement` gives the encoded answer, or nothing when the handler must run instead.
+    template <class Result, class Request, class Statement>
+    void AddWithStatement(Result (*handler)(Call&, const Request&), Login login, Statement statement) {
         Add(handler, login);
         auto withHandler = std::move(m_Entries[wire::PathOf<Request>()]);
         m_Entries[wire::PathOf<Request>()] = [=](std::string_view body, const Runners& runners) {
             const auto request = wire::Decode<Request>(body);
-            std::optional<Result> result;
-            if (runners.statement([&](Sql& sql, UtcTime now) { result = statement(sql, now, request); }) && result) {
-                return wire::Encode(typename Request::Result{std::move(*result)});
-            }
+            std::optional<std::string> answer;
+            const auto work = [&](Sql& sql, UtcTime now, const std::string& tokenHash) {
+                answer = statement(sql, now, tokenHash, request);
+            };
+            if (runners.statement(work) && answer) return std::move(*answer);
             return withHandler(body, runners);
         };
     }
 
-private:
     std::map<std::string, std::function<std::string(std::string_view body, const Runners&)>> m_Entries;
 };
 

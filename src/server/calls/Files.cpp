@@ -69,6 +69,44 @@ void FinalizeUpload(Call& call, const wire::FinalizeUpload& request) {
     DropUpload(call);
 }
 
+// On PostgreSQL each of the two calls around an upload is one statement for the caller of a live session, in place of
+// a transaction of several. They give nothing, and change nothing, where the handler must run: for a wrong file name,
+// a caller who is not logged in, an upload still pending at Initiate and none that has arrived at Finalize.
+constexpr std::string_view kCallerOfSession = R"(
+    caller AS (SELECT player_id FROM sessions WHERE token_hash = ? AND expires_at > CAST(? AS BIGINT)))";
+
+std::optional<wire::FileAddress> InitiateUploadAtOnce(Sql& sql, UtcTime now, const std::string& tokenHash,
+                                                      const wire::InitiateUpload& request) {
+    if (request.fileName != wire::kSaveFileName) return std::nullopt;
+    static const std::string initiate = fmt::format(
+        "WITH {}, added AS (INSERT INTO uploads SELECT player_id, ?, CAST(? AS BIGINT) FROM caller "
+        "ON CONFLICT DO NOTHING RETURNING 1) SELECT count(*) FROM added",
+        kCallerOfSession);
+    wire::FileAddress file = NewAddress();
+    const bool isAdded =
+        sql.Number(initiate, {tokenHash, Stamp(now), Hash(file.address), Stamp(now + kAddressLife)}) == 1;
+    return isAdded ? std::optional(std::move(file)) : std::nullopt;
+}
+
+// The upload's row goes first, which keeps a second Finalize of the same upload waiting until the first is done, and
+// then finds nothing; the file then points at the upload's bytes, and every other copy of the player's goes.
+bool FinalizeUploadAtOnce(Sql& sql, UtcTime now, const std::string& tokenHash, const wire::FinalizeUpload& request) {
+    if (request.fileName != wire::kSaveFileName) return false;
+    static const std::string finalize = fmt::format(
+        "WITH {}, "
+        "arrived AS (DELETE FROM uploads WHERE player_id = (SELECT player_id FROM caller) "
+        "AND expires_at > CAST(? AS BIGINT) AND token_hash IN "
+        "(SELECT token_hash FROM file_contents WHERE player_id = (SELECT player_id FROM caller)) "
+        "RETURNING player_id, token_hash), "
+        "pointed AS (INSERT INTO files SELECT player_id, token_hash FROM arrived "
+        "ON CONFLICT (player_id) DO UPDATE SET token_hash = excluded.token_hash RETURNING player_id), "
+        "stray AS (DELETE FROM file_contents WHERE player_id = (SELECT player_id FROM pointed) "
+        "AND token_hash <> (SELECT token_hash FROM arrived)) "
+        "SELECT count(*) FROM pointed",
+        kCallerOfSession);
+    return sql.Number(finalize, {tokenHash, Stamp(now), Stamp(now)}) == 1;
+}
+
 void AbortUpload(Call& call, const wire::AbortUpload& request) {
     RequireSaveFile(request.fileName);
     DropUpload(call);
@@ -167,8 +205,8 @@ void UploadFile(Database& database, std::string_view address, std::string_view b
 
 void AddFileCalls(CallTable& table) {
     table.Add(ListFiles);
-    table.Add(InitiateUpload);
-    table.Add(FinalizeUpload);
+    table.Add(InitiateUpload, InitiateUploadAtOnce);
+    table.Add(FinalizeUpload, FinalizeUploadAtOnce);
     table.Add(AbortUpload);
 }
 

@@ -1,14 +1,30 @@
 #include "server/storage/ConnectionPool.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "server/Log.h"
+
 namespace mg::server {
 
 void ConnectionPool::Use(const Database::Work& work) {
     std::unique_ptr<Sql> sql = Take();
     try {
-        if (!sql) sql = m_Connect();
+        while (!sql) {
+            try {
+                sql = m_Connect();
+                const std::lock_guard lock(m_Mutex);
+                ++m_Open;
+            } catch (const DatabaseFull&) {
+                if (!GiveUpTurn()) throw;
+                sql = Take();
+            }
+        }
         work(*sql);
     } catch (const DatabaseError&) {
-        GiveBack(nullptr);
+        const bool wasOpen = sql != nullptr;
+        GiveBack(nullptr, wasOpen);
         throw;
     } catch (...) {
         GiveBack(std::move(sql));
@@ -19,6 +35,10 @@ void ConnectionPool::Use(const Database::Work& work) {
 
 std::unique_ptr<Sql> ConnectionPool::Take() {
     std::unique_lock lock(m_Mutex);
+    if (m_GivenUp > 0 && std::chrono::steady_clock::now() - m_GivenUpAt >= kPauseAfterRefusal) {
+        m_Free += std::exchange(m_GivenUp, 0);
+        if (!m_Queue.empty()) m_Queue.front()->notify_one();
+    }
     std::condition_variable turn;
     m_Queue.push_back(&turn);
     turn.wait(lock, [&] { return m_Free > 0 && m_Queue.front() == &turn; });
@@ -31,16 +51,30 @@ std::unique_ptr<Sql> ConnectionPool::Take() {
     return sql;
 }
 
-void ConnectionPool::GiveBack(std::unique_ptr<Sql> sql) {
+void ConnectionPool::GiveBack(std::unique_ptr<Sql> sql, bool wasOpen) {
     std::vector<std::unique_ptr<Sql>> suspect;  // closed after the lock is released
     const std::lock_guard lock(m_Mutex);
     if (sql) {
         m_Idle.push_back(std::move(sql));
     } else {
         suspect.swap(m_Idle);
+        m_Open -= static_cast<int>(suspect.size()) + (wasOpen ? 1 : 0);
     }
     ++m_Free;
     if (!m_Queue.empty()) m_Queue.front()->notify_one();
+}
+
+bool ConnectionPool::GiveUpTurn() {
+    int open = 0;
+    {
+        const std::lock_guard lock(m_Mutex);
+        if (m_Open == 0) return false;
+        m_GivenUpAt = std::chrono::steady_clock::now();
+        if (m_GivenUp++ > 0) return true;
+        open = m_Open;
+    }
+    LogFailure(fmt::format("Making do with {} database connections for now: the database takes no more", open));
+    return true;
 }
 
 }  // namespace mg::server

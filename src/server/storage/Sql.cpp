@@ -53,6 +53,9 @@ bool Says(std::string_view message, std::initializer_list<std::string_view> phra
     if (Says(reason, {"password authentication failed"})) {
         throw DatabaseError("The database refused the password: " + reason);
     }
+    if (Says(reason, {"too many clients", "remaining connection slots are reserved"})) {
+        throw DatabaseFull("The database takes no more connections: " + reason);
+    }
     if (Says(reason, {"Connection refused", "No such file or directory", "timeout expired", "could not translate",
                       "No route to host", "Network is unreachable", "starting up", "shutting down", "recovery mode"})) {
         throw DatabaseAway("The database is not running or cannot be reached: " + reason);

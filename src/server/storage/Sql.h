@@ -27,6 +27,11 @@ struct DatabaseAway : DatabaseError {
     using DatabaseError::DatabaseError;
 };
 
+// The database takes no more connections, because too many are open to it.
+struct DatabaseFull : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 enum class Dialect { Sqlite, Postgres };
 
 // A parameter or a result column. Both databases take and give numbers as text, so that is the only form.
