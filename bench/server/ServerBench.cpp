@@ -169,10 +169,14 @@ void Logins(benchmark::State& state, Dialect dialect, int processes) {
                    [&](int i) { return !rig.clients[i].Failure(wire::LoginWithCustomId{std::to_string(i)}); });
 }
 
+// Each spend carries a request id of its own, as the game's spends do, so the server also keeps its answer.
 void GemSpends(benchmark::State& state, Dialect dialect, int processes) {
     Rig rig(dialect, processes);
-    LoadBesideBare(state, dialect, rig.database.Target(),
-                   [&](int i) { return rig.clients[i].Value(wire::ValidateGemPurchase{1}) == "True"; });
+    std::vector<std::uint64_t> made(rig.clients.size());
+    LoadBesideBare(state, dialect, rig.database.Target(), [&](int i) {
+        const wire::RequestId id = fmt::format("spend-{}-{}", i, made[i]++);
+        return rig.clients[i].Value(wire::ValidateGemPurchase{1, id}) == "True";
+    });
 }
 
 void SaveUploads(benchmark::State& state, Dialect dialect, int processes) {
