@@ -51,12 +51,19 @@ Rect ScreenRectOf(const Node& node) {
     return bounds;
 }
 
+bool IsUnderInterface(const Rect& onScreen) {
+    if (onScreen.IsEmpty()) return false;
+    const Vec2 corners[] = {onScreen.min,
+                            onScreen.max,
+                            onScreen.Center(),
+                            {onScreen.min.x, onScreen.max.y},
+                            {onScreen.max.x, onScreen.min.y}};
+    return UIPointer::HitsAny(corners);
+}
+
 void GivesWayToInterface::Update() {
     if (!m_Shape) return;
-    const Rect shown = ScreenRectOf(*m_Shape);
-    const Vec2 corners[] = {
-        shown.min, shown.max, shown.Center(), {shown.min.x, shown.max.y}, {shown.max.x, shown.min.y}};
-    m_IsCovered = !shown.IsEmpty() && UIPointer::HitsAny(corners);
+    m_IsCovered = IsUnderInterface(ScreenRectOf(*m_Shape));
     CanvasGroup& group = CanvasGroup::Of(GetNode());
     const float step = std::exchange(m_Snaps, false) ? 1 : kFadePerSecond * Time::Delta();
     group.m_Alpha = m_IsCovered ? std::max(group.m_Alpha - step, 0.f) : std::min(group.m_Alpha + step, 1.f);

@@ -27,5 +27,7 @@ private:
 // Where a node of the interface shows, in pixels from the bottom left; also on a canvas in the shop that turns to
 // the camera.
 Rect ScreenRectOf(const Node& node);
+// Whether the interface lies over a corner or the middle of this part of the screen.
+bool IsUnderInterface(const Rect& onScreen);
 
 }  // namespace mg

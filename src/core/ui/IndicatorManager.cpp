@@ -20,11 +20,15 @@ constexpr float kTipOverlap = 6;
 constexpr std::array kTipDepths{0.f, 0.25f, 0.5f};
 // Off the middle of the side, as shares of the way to its ends: a tile's picture seldom lies in its middle.
 constexpr std::array kSideShifts{0.f, -0.5f, 0.5f};
+// Where a cramped row leaves no room for the whole arrow, a smaller one may still fit between its words.
+constexpr std::array kSizes{1.f, 0.75f, 0.5f};
 
-// Where the arrow's middle goes from the parent's middle, in canvas units, and which way the arrow then points.
+// Where the arrow's middle goes from the parent's middle, in canvas units, which way the arrow then points, and how
+// large it is drawn against its given scale.
 struct Spot {
     Vec2 offset;
     float degrees;
+    float size = 1;
 };
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
@@ -87,31 +91,33 @@ void ArrowIndicatorUI::Update() {
 }
 
 // The given offset above the parent first, then from above, below, the left and the right: at the edge, and failing
-// that reaching further in. The first that is seen whole, above its neighbours, and hides no words wins; else the
-// one that hides least.
+// that reaching further in; then the same with a smaller arrow. The first that is seen whole, above its neighbours,
+// and hides no words wins; else the one that hides least.
 void ArrowIndicatorUI::FindRoom() {
     const Node* holder = GetNode().Parent();
     if (!holder || !holder->GetRect()) {
         m_ArrowTransformGrp->SetLocalPosition({0, m_PosYOffset, 0});
         m_ArrowTransformGrp->SetLocalRotation(Euler(0, 0, 0));
+        m_ArrowTransformGrp->SetLocalScale(m_Scale);
         return;
     }
     const Node& parent = *holder;
     m_PlacedFor = parent.GetRect()->WorldRect();
     const float scale = Canvas::Scale();
     const Vec2 middle = m_PlacedFor.Center(), half = m_PlacedFor.Size() / (2 * scale);
-    const float length = kArrowSize * m_Scale, bob = kBobReach * m_Scale;
-    const float reach = length / 2 + bob - kTipOverlap;
     std::vector<Spot> spots{{{0, m_PosYOffset}, 0}};
-    for (int side = 0; side < 4; ++side) {
-        for (const float depth : kTipDepths) {
-            for (const float shift : kSideShifts) {
-                const Vec2 tip = half * (1 - 2 * depth) + reach, along = half * shift;
-                const std::array<Spot, 4> around{{{{along.x, tip.y}, 0},
-                                                  {{along.x, -tip.y}, 180},
-                                                  {{-tip.x, along.y}, 90},
-                                                  {{tip.x, along.y}, -90}}};
-                spots.push_back(around[side]);
+    for (const float size : kSizes) {
+        const float reach = (kArrowSize / 2 + kBobReach) * m_Scale * size - kTipOverlap;
+        for (int side = 0; side < 4; ++side) {
+            for (const float depth : kTipDepths) {
+                for (const float shift : kSideShifts) {
+                    const Vec2 tip = half * (1 - 2 * depth) + reach, along = half * shift;
+                    const std::array<Spot, 4> around{{{{along.x, tip.y}, 0, size},
+                                                      {{along.x, -tip.y}, 180, size},
+                                                      {{-tip.x, along.y}, 90, size},
+                                                      {{tip.x, along.y}, -90, size}}};
+                    spots.push_back(around[side]);
+                }
             }
         }
     }
@@ -119,6 +125,7 @@ void ArrowIndicatorUI::FindRoom() {
     const Rect clip = ClipOf(parent);
     const std::vector<Rect> texts = TextsAround(parent), over = DrawnOver(parent);
     const auto cost = [&](const Spot& spot) {
+        const float length = kArrowSize * m_Scale * spot.size, bob = kBobReach * m_Scale * spot.size;
         const bool isUpright = spot.degrees == 0 || spot.degrees == 180;
         const Vec2 extent = (isUpright ? Vec2(length, length + 2 * bob) : Vec2(length + 2 * bob, length)) * scale / 2.f;
         const Vec2 at = middle + spot.offset * scale;
@@ -139,6 +146,7 @@ void ArrowIndicatorUI::FindRoom() {
     }
     m_ArrowTransformGrp->SetLocalPosition({best->offset, 0});
     m_ArrowTransformGrp->SetLocalRotation(Euler(0, 0, best->degrees));
+    m_ArrowTransformGrp->SetLocalScale(m_Scale * best->size);
 }
 
 void IndicatorManager::Awake() {

@@ -19,6 +19,7 @@
 #include "screens/tutorial/TutorialOverlay.h"
 #include "screens/tutorial/TutorialSubGroup.h"
 #include "shop/ShopGameMode.h"
+#include "shop/customers/CustomerManager.h"
 
 namespace mg {
 namespace {
@@ -138,6 +139,7 @@ void TutorialManager::SaveOnceRewarded(const CEventPlayer_TutorialFinished&) {
 
 void TutorialManager::LiftRestrictions() {
     GameInstance::m_CanAutoRestock = GameInstance::m_CanAutoFillShelf = true;
+    if (CustomerManager* customers = CustomerManager::Instance()) customers->HoldCustomers(false);
     GameInstance::m_AllowMoveCamera = true;
     ShopGameMode::SetCameraUnfocus(0, false, false);
     GameInstance::m_CanDragMainMenuSlider = true;

@@ -33,6 +33,7 @@ bool ReadField(std::string_view name, const Json& value, TutorialStep& step) {
     MG_STEP_FIELD(m_CameraMoveToShopNameBoard);
     MG_STEP_FIELD(m_CameraStopMoveToShopNameBoard);
     MG_STEP_FIELD(m_BulkSpawnCustomer);
+    MG_STEP_FIELD(m_HoldCustomers);
     MG_STEP_FIELD(m_CallPlayerRenameScreenOnStart);
     MG_STEP_FIELD(m_TurnToShopPage);
     MG_STEP_FIELD(m_OpenScreen);

@@ -58,6 +58,8 @@ struct TutorialStep {
     bool m_CameraStopMoveToShopNameBoard = false;
 
     bool m_BulkSpawnCustomer = false;
+    // Nobody comes in and nobody buys while it shows, so the shelves keep what they hold however long it takes.
+    bool m_HoldCustomers = false;
     bool m_CallPlayerRenameScreenOnStart = false;
     bool m_TurnToShopPage = false;
     std::string m_OpenScreen;

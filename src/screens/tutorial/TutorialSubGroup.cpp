@@ -111,6 +111,7 @@ void TutorialSubGroup::MoveCamera() const {
 
 void TutorialSubGroup::SetTheStage() const {
     if (m_Step.m_TurnToShopPage) MainMenuSlider::Instance()->SetFocusedScreen(MenuPage::Shop);
+    if (CustomerManager* customers = CustomerManager::Instance()) customers->HoldCustomers(m_Step.m_HoldCustomers);
     if (m_Step.m_BulkSpawnCustomer) CustomerManager::Instance()->BulkSpawnCustomer();
     if (m_Step.m_CallPlayerRenameScreenOnStart) m_TutorialManager->m_StartPlayerNameScreen->OpenScreen();
     if (!m_Step.m_OpenScreen.empty()) {

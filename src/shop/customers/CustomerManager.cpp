@@ -78,7 +78,7 @@ void CustomerManager::AddCustomerPrefab() {
 }
 
 void CustomerManager::Update() {
-    if (!m_FinishLoading || m_IsPausing || !GameInstance::m_CanSpawnCustomer) return;
+    if (!m_FinishLoading || m_IsPausing || m_IsHeld || !GameInstance::m_CanSpawnCustomer) return;
     m_SpawnChime.Step(Time::Delta());
     m_SaleChime.Step(Time::Delta());
     StepSpawnTimer();
@@ -98,7 +98,7 @@ void CustomerManager::StepSpawnTimer() {
 }
 
 void CustomerManager::CustomerEnterShop() {
-    if (!GameInstance::m_CanSpawnCustomer) return;
+    if (!GameInstance::m_CanSpawnCustomer || m_IsHeld) return;
     const auto idle =
         std::ranges::find_if(m_CustomerList, [](Customer* customer) { return !customer->GetNode().IsActiveSelf(); });
     if (idle != m_CustomerList.end() && !IsFull()) Admit(**idle);

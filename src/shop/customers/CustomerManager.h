@@ -51,6 +51,10 @@ public:
     void StartBoostCustomerCount(float maxTime);
     // The tutorial's busload.
     void BulkSpawnCustomer();
+    // While held nobody comes in, and those inside only look: the tutorial keeps its shelves stocked while the player
+    // is busy elsewhere.
+    void HoldCustomers(bool isHeld) { m_IsHeld = isHeld; }
+    bool AreHeld() const { return m_IsHeld; }
     void BoostVehicleExitScreen();
     void DebugIncreaseCustomerMax();
 
@@ -94,6 +98,7 @@ private:
 
     bool m_FinishLoading = false;
     bool m_IsPausing = false;
+    bool m_IsHeld = false;
     Node* m_CustomerParentGrp = nullptr;
     std::vector<Customer*> m_CustomerList;
     int m_TotalCurrentCustomerCount = 0;

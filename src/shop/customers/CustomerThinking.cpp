@@ -52,6 +52,7 @@ void Customer::ThinkIfWantBuyItem() {
     // Before a restart, player state may already describe another shop.
     if (GameInstance::m_IsGameRestarting || !m_CurrentOverlappedShelf || !StillStands(*m_CurrentOverlappedShelf))
         return;
+    if (m_Manager.AreHeld()) return;
     if (m_CurrentOverlappedShelf->m_ObjectIndex == EPlacedObjectIndex::SellCardDisplay) return ThinkBuyCard();
     ThinkAtShelf(m_CurrentOverlappedShelf->m_Index);
 }

@@ -1,5 +1,7 @@
 #include "shop/customers/FloatingPopups.h"
 
+#include <map>
+
 #include "core/ui/GivesWayToInterface.h"
 #include "core/ui/kit/Containers.h"
 #include "engine/base/Time.h"
@@ -53,30 +55,55 @@ void FloatingPopups::HideAllUI() {
 }
 
 void FloatingPopups::Update() {
+    Advance();
+    if (!m_KeepApart) return PlaceTogether({this});
+    // The last pool to follow its callers this frame places them all.
+    const bool allAdvanced = std::ranges::all_of(
+        keptApart, [](const FloatingPopups* pool) { return pool->m_AdvancedFrame == Time::FrameCount(); });
+    if (allAdvanced) PlaceTogether(keptApart);
+}
+
+void FloatingPopups::Advance() {
     for (Shown& shown : m_ActivatedUIList) {
         Follow(shown);
         shown.timer += Time::Delta();
         if (shown.timer >= kDelayHideTime && shown.popup->m_CanHide) shown.popup->GetNode().SetActive(false);
     }
     std::erase_if(m_ActivatedUIList, [](const Shown& shown) { return !shown.popup->GetNode().IsActiveSelf(); });
-    std::vector<Rect> placed = Place();
-    // A pop-up that gives way to the interface itself covers nothing.
-    std::erase_if(placed, [](const Rect& bounds) { return bounds.IsEmpty(); });
-    PlacedObjectWorldUIManager::SetCovers(this, std::move(placed));
+    m_AdvancedFrame = Time::FrameCount();
 }
 
-void FloatingPopups::OnDisable() { PlacedObjectWorldUIManager::SetCovers(this, {}); }
+void FloatingPopups::OnEnable() {
+    if (m_KeepApart && std::ranges::find(keptApart, this) == keptApart.end()) keptApart.push_back(this);
+}
 
-std::vector<Rect> FloatingPopups::Place() {
+void FloatingPopups::OnDisable() {
+    std::erase(keptApart, this);
+    PlacedObjectWorldUIManager::SetCovers(this, {});
+}
+
+void FloatingPopups::PlaceTogether(const std::vector<FloatingPopups*>& pools) {
     constexpr float kGap = 4;
     constexpr int kMostMoves = 64;
+    struct Entry {
+        const Shown* shown;
+        const FloatingPopups* pool;
+    };
+    // Newest first, so that older ones are the ones that move up.
+    std::vector<Entry> entries;
+    for (const FloatingPopups* pool : pools) {
+        for (const Shown& shown : pool->m_ActivatedUIList | std::views::reverse) entries.push_back({&shown, pool});
+    }
+    std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return entry.shown->timer; });
+
     const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
     std::vector<Rect> placed;
-    for (const Shown& shown : m_ActivatedUIList | std::views::reverse) {
-        Node& node = shown.popup->GetNode();
+    std::map<const FloatingPopups*, std::vector<Rect>> covers;
+    for (const auto& [shown, pool] : entries) {
+        Node& node = shown->popup->GetNode();
         Rect bounds = OccupiedRect(node);
         float lift = 0;
-        for (int moves = 0; m_KeepApart && moves < kMostMoves; ++moves) {
+        for (int moves = 0; pool->m_KeepApart && moves < kMostMoves; ++moves) {
             const auto below = std::ranges::find_if(placed, [&](const Rect& other) { return overlap(bounds, other); });
             if (below == placed.end()) break;
             const float step = below->max.y + kGap - bounds.min.y;
@@ -84,8 +111,10 @@ std::vector<Rect> FloatingPopups::Place() {
         }
         if (lift > 0) node.SetPosition(node.Position() + Vec3(0, lift, 0));
         placed.push_back(bounds);
+        // A pop-up that gives way to the interface itself covers nothing.
+        if (!bounds.IsEmpty()) covers[pool].push_back(bounds);
     }
-    return placed;
+    for (const FloatingPopups* pool : pools) PlacedObjectWorldUIManager::SetCovers(pool, std::move(covers[pool]));
 }
 
 void FloatingPopups::Follow(const Shown& shown) {

@@ -19,8 +19,8 @@ public:
     static constexpr float kDelayHideTime = 3;
 
     // `makePopup` adds a FloatingPopup to its node. They float `offsetY` above their callers, in world units. Pop-ups
-    // that `keepApart` never cover each other: older ones move up above newer ones. The labels over the shop give way
-    // to all of them.
+    // that `keepApart` never cover each other, whichever pool they come from: older ones move up above newer ones. The
+    // labels over the shop give way to all of them.
     FloatingPopups(int count, float offsetY, Template makePopup, bool keepApart = false)
         : m_Count(count), m_OffsetY(offsetY), m_MakePopup(std::move(makePopup)), m_KeepApart(keepApart) {}
 
@@ -44,13 +44,17 @@ private:
     // After the customers and the camera have moved.
     UpdateOrder Order() const override { return UpdateOrder::Late; }
 
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }
 
     FloatingPopup* ShowFirstFree(Node& caller, Vec3 offsetPos, float timeOffset);
     static void Follow(const Shown& shown);
-    // Moves them apart if they keep apart; where each shows on the screen.
-    std::vector<Rect> Place();
+    // Follows the callers and hides the pop-ups whose time is up.
+    void Advance();
+    // Moves the pop-ups of these pools apart, once every one of them has followed its callers this frame, and tells
+    // the labels where they show.
+    static void PlaceTogether(const std::vector<FloatingPopups*>& pools);
 
     int m_Count;
     float m_OffsetY;
@@ -58,6 +62,10 @@ private:
     bool m_KeepApart;
     std::vector<FloatingPopup*> m_PopupUIList;
     std::vector<Shown> m_ActivatedUIList;
+    std::int64_t m_AdvancedFrame = -1;
+
+    // The live pools that keep apart: they share the room over the shop.
+    static inline std::vector<FloatingPopups*> keptApart;
 };
 
 }  // namespace mg

@@ -63,7 +63,8 @@ void PlacedObjectWorldUIManager::Update() {
     };
     for (const Shown& label : shown) {
         const Rect reach{label.onScreen.min - kReach, label.onScreen.max + kReach};
-        const bool covered = std::ranges::any_of(covers, [&](const auto& held) { return meets(reach, held.second); });
+        const bool covered = IsUnderInterface(label.onScreen) ||
+                             std::ranges::any_of(covers, [&](const auto& held) { return meets(reach, held.second); });
         const bool overlaps = covered || meets(label.onScreen, kept);
         CanvasGroup& fade = CanvasGroup::Of(*label.group);
         const float step = (covered ? kYieldPerSecond : kFadePerSecond) * Time::Delta();

@@ -29,7 +29,7 @@ private:
 
     void Awake() override { KeepFirstInstance(); }
     // Of two labels that would overlap on the screen, the one nearer the camera shows and the other fades out; so does
-    // a label under a cover.
+    // a label under a cover or under the interface.
     void Update() override;
     UpdateOrder Order() const override { return UpdateOrder::Late; }
     Entry& AddPlacedObjectUIPrefab();

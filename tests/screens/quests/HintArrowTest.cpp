@@ -23,9 +23,8 @@ protected:
         PrepareShop(*m_Driver, ShopSize::Small);
     }
 
-    // Looks a few times, since the arrow bobs: it must be seen whole, and where there is room no words may lie under
-    // it.
-    void ExpectClearArrowOn(const std::string& target, bool hasRoom = true) {
+    // Looks a few times, since the arrow bobs: it must be seen whole, and no words may lie under it.
+    void ExpectClearArrowOn(const std::string& target) {
         SCOPED_TRACE(target);
         const Node* holder = &Scene::Root();
         for (const auto part : std::views::split(target, '/')) {
@@ -38,7 +37,6 @@ protected:
             Play("wait 0.1");
             const Rect whole = picture.GetRect()->WorldRect(), seen = UIPointer::VisibleRect(picture);
             EXPECT_NEAR(seen.Size().x * seen.Size().y, whole.Size().x * whole.Size().y, 1) << "clipped";
-            if (!hasRoom) continue;
             for (const UIText* text : Scene::Root().GetAllInChildren<UIText>()) {
                 const Rect room = UIPointer::VisibleRect(text->GetNode());
                 if (text->Text().empty() || room.IsEmpty()) continue;
@@ -61,9 +59,10 @@ TEST_P(HintArrowTest, KeepsClearOfTheWordsOfWhatItPointsAt) {
     CPlayerData::m_CumulativeStockSoldList[0] = 2000;
     Play("tap ShopTab\nwait 1\ntap QuestsTab\nwait 2");
     ExpectClearArrowOn("Row_SellQuellithBasicPack/ClaimQuest");
-    // At the top of the list, with the next row drawn over anything below it, the row leaves no side free of words.
+    // At the top of the list, with the next row drawn over anything below it, the row leaves little room between its
+    // words.
     Play("drag 270 760 270 300 1\nwait 1\ndrag 270 500 270 420 1\nwait 1");
-    ExpectClearArrowOn("Row_SellQuellithBasicPack/ClaimQuest", false);
+    ExpectClearArrowOn("Row_SellQuellithBasicPack/ClaimQuest");
 
     Play("tap ShopTab\nwait 1");
     ShopGameMode::OpenBuildObjectScreen(EPlacedObjectIndex::SmallRack);

@@ -59,6 +59,21 @@ bool AnyShelfIsEmpty() {
     });
 }
 
+// Called each frame: the longest time that some shelf has stood empty.
+struct EmptyShelfWatch {
+    void Look() {
+        const DateTime now = Time::UtcNow();
+        if (!AnyShelfIsEmpty())
+            emptySince.reset();
+        else if (!emptySince)
+            emptySince = now;
+        if (emptySince) longestEmpty = std::max(longestEmpty, SecondsBetween(*emptySince, now));
+    }
+
+    std::optional<DateTime> emptySince;
+    double longestEmpty = 0;
+};
+
 class TutorialTest : public PlayTest {
 protected:
     void PlayUntilStep(int number) {
@@ -118,26 +133,47 @@ TEST_P(SalesStepTest, EndsBeforeAShelfStandsEmpty) {
     Start();
     PlayUntilStep(kSalesStep);
     const DateTime start = Time::UtcNow();
-    std::optional<DateTime> emptySince;
-    double longestEmpty = 0;
-    const auto watch = [&] {
-        const DateTime now = Time::UtcNow();
-        if (!AnyShelfIsEmpty())
-            emptySince.reset();
-        else if (!emptySince)
-            emptySince = now;
-        if (emptySince) longestEmpty = std::max(longestEmpty, SecondsBetween(*emptySince, now));
-        return StepNumber() != kSalesStep;
-    };
+    EmptyShelfWatch shelves;
+    const auto watch = [&] { return shelves.Look(), StepNumber() != kSalesStep; };
     while (!m_Driver->RunUntil(watch, 0.4f)) {
         ASSERT_LT(SecondsBetween(start, Time::UtcNow()), 120) << "the pack bar never fills";
         Play("tap AttractButton");
     }
-    EXPECT_LE(longestEmpty, kLongestEmptyShelf);
+    EXPECT_LE(shelves.longestEmpty, kLongestEmptyShelf);
     EXPECT_GE(InventoryBase::GetCollectionPackCount(ECollectionPackType::BasicCardPack), kEarnedPacks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SalesStepTest, testing::Range(1, 7));
+
+class NamingStepTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+// A player may think long over the shop's name and dwell on the steps after it; no customer meanwhile finds a shelf
+// bare, and once the tutorial is over they come and buy again.
+TEST_P(NamingStepTest, NoShelfStandsEmptyHoweverLongTheNameTakes) {
+    constexpr int kNamingStep = kFirstTutorialSteps + 4;
+    constexpr double kLongWait = 900;
+    m_Options.game.seed = GetParam();
+    Start();
+    PlayUntilStep(kNamingStep);
+    const DateTime start = Time::UtcNow();
+    EmptyShelfWatch shelves;
+    const auto watch = [&] { return shelves.Look(), SecondsBetween(start, Time::UtcNow()) >= kLongWait; };
+    ASSERT_TRUE(m_Driver->RunUntil(watch, kLongWait + 1));
+    ASSERT_EQ(StepNumber(), kNamingStep);
+    EXPECT_LE(shelves.longestEmpty, kLongestEmptyShelf);
+
+    while (!CPlayerData::m_HasFinishedTutorial) {
+        drive::PlayTutorialStep(*m_Driver);
+        EXPECT_FALSE(AnyShelfIsEmpty()) << StepNumber();
+    }
+    const int customers = CPlayerData::m_TotalCustomerCount;
+    const auto sold = CPlayerData::m_CumulativeStockSoldList[0];
+    Play("wait 60");
+    EXPECT_GT(CPlayerData::m_TotalCustomerCount, customers);
+    EXPECT_GT(CPlayerData::m_CumulativeStockSoldList[0], sold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NamingStepTest, testing::Range(1, 5));
 
 class GuideSeatTest : public TutorialTest, public testing::WithParamInterface<Int2> {
 protected:
@@ -210,8 +246,9 @@ TEST_F(TutorialTest, TheRewardIsInTheSaveThatEndsIt) {
     const LaunchResult run = Launch(Steps(kAllSteps - 1) + "wait 120\nstate\nplay step\nkill");
     ASSERT_EQ(run.status, 0) << run.log;
     const int before = run.answers.at(0).at("m_CoinValue").at("value").get<float>() * 1000;
-    Start();
-    EXPECT_TRUE(CPlayerData::m_HasFinishedTutorial);
+    // As the save comes in: the shelves still hold goods, and the customers who come back soon sell them.
+    Boot();
+    ASSERT_TRUE(m_Driver->RunUntil([] { return CPlayerData::m_HasFinishedTutorial; }, 60));
     EXPECT_NEAR(CPlayerData::m_CoinValue.ToInt(), before + 10'000, 2);
 }
 

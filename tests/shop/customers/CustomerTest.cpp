@@ -50,13 +50,15 @@ protected:
         return shown;
     }
 
-    // For a minute of trade: no two of the manager's pop-ups overlap, and at times at least `atLeast` show together.
-    void ExpectKeptApart(const Node& manager, int atLeast) {
+    // For a minute of trade: no two pop-ups of these managers overlap, and at times at least `atLeast` show together.
+    void ExpectKeptApart(std::initializer_list<const Node*> managers, int atLeast) {
         int mostAtOnce = 0;
         for (int frame = 0; frame < 60 * drive::Driver::kFramesPerSecond; frame += 6) {
             m_Driver->Wait(0.1f);
             std::vector<Rect> shown;
-            for (const Node* popup : PopUpsOf(manager)) {
+            std::vector<const Node*> popups;
+            for (const Node* manager : managers) std::ranges::copy(PopUpsOf(*manager), std::back_inserter(popups));
+            for (const Node* popup : popups) {
                 Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
                 for (const UIGraphic* part : popup->GetAllInChildren<UIGraphic>()) {
                     if (!part->GetNode().IsActiveInHierarchy()) continue;
@@ -123,7 +125,7 @@ TEST_F(CustomerTest, ASalePaysPriceTimesAmountTimesTheMultiplierAndShowsIt) {
 TEST_F(CustomerTest, SalePopUpsNeverCoverEachOther) {
     Open(ShopSize::Full);
     LetIn(60);
-    ExpectKeptApart(CustomerBuyPopupUIManager::Instance()->GetNode(), 4);
+    ExpectKeptApart({&CustomerBuyPopupUIManager::Instance()->GetNode()}, 4);
 }
 
 // A sale pop-up that rises over a shelf reads in full: the shelf's stock label gives way while it passes.
@@ -161,7 +163,15 @@ TEST_F(CustomerTest, SalePopUpsReadOverTheStockLabels) {
 TEST_F(CustomerTest, EmotesNeverCoverEachOther) {
     Open(ShopSize::Full);
     LetIn(60);
-    ExpectKeptApart(CustomerEmotePopupUIManager::Instance()->GetNode(), 3);
+    ExpectKeptApart({&CustomerEmotePopupUIManager::Instance()->GetNode()}, 3);
+}
+
+// A buyer smiles over the sale just made, and a neighbour frowns beside it: the faces and the sales share the room.
+TEST_F(CustomerTest, SalesAndEmotesNeverCoverOneAnother) {
+    Open(ShopSize::Full);
+    LetIn(60);
+    ExpectKeptApart(
+        {&CustomerBuyPopupUIManager::Instance()->GetNode(), &CustomerEmotePopupUIManager::Instance()->GetNode()}, 6);
 }
 
 TEST_F(CustomerTest, OverAnHourNobodyIsStuckAndGoodsSoldEqualGoodsGone) {

@@ -41,11 +41,7 @@ TEST_F(PlacedObjectDisplayTest, OfTwoLabelsThatWouldOverlapOnlyTheNearerShows) {
     for (const PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
         if (!label->GetNode().IsActiveInHierarchy()) continue;
         const Node& group = label->ShownGroup();
-        float alpha = 1;
-        for (const Node* node = &group; node; node = node->Parent()) {
-            if (node->GetRect() && node->GetRect()->Group()) alpha *= node->GetRect()->Group()->m_Alpha;
-        }
-        labels.emplace_back(ScreenRectOf(group), alpha);
+        labels.emplace_back(ScreenRectOf(group), Opacity(group));
     }
     int overlapping = 0;
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -58,6 +54,36 @@ TEST_F(PlacedObjectDisplayTest, OfTwoLabelsThatWouldOverlapOnlyTheNearerShows) {
     }
     EXPECT_GE(overlapping, 1);
 }
+
+class ObjectLabelTest : public PlacedObjectDisplayTest, public testing::WithParamInterface<Int2> {};
+
+// Close up, the labels of the shelves and of a vehicle out on delivery pass under the buttons and bars as the view is
+// dragged about; they give way to them.
+TEST_P(ObjectLabelTest, NoneShowsUnderTheInterface) {
+    m_Options.size = GetParam();
+    Open([] { CPlayerData::m_RestockQueueList[0].itemList = {{EItemType::BasicCardPack, 5}}; });
+    Play("tap Vehicle_0\nwait 0.3\ntap RestockButton\nwait 1\ntap Send\nback\nwait 1\npinch 2.5\nwait 1");
+    const std::vector<Rect> interface = InterfaceRects();
+    ASSERT_GE(interface.size(), 8);
+    const Vec2 size(GetParam());
+    int shown = 0;
+    for (const auto [fromX, fromY, toX, toY] :
+         {std::array{0.5f, 0.3f, 0.5f, 0.7f}, std::array{0.5f, 0.7f, 0.5f, 0.2f}, std::array{0.8f, 0.5f, 0.3f, 0.5f},
+          std::array{0.3f, 0.5f, 0.9f, 0.5f}, std::array{0.5f, 0.3f, 0.5f, 0.6f}}) {
+        Play(fmt::format("drag {} {} {} {} 1\nwait 1", fromX * size.x, fromY * size.y, toX * size.x, toY * size.y));
+        for (const PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
+            const Node& group = label->ShownGroup();
+            if (!group.IsActiveInHierarchy() || Opacity(group) <= 0) continue;
+            ++shown;
+            const Rect onScreen = ScreenRectOf(group);
+            for (const Rect& part : interface)
+                EXPECT_TRUE(onScreen.Intersection(part).IsEmpty()) << label->GetNode().Name();
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ObjectLabelTest, testing::Values(Int2{540, 1260}, Int2{540, 960}, Int2{720, 960}));
 
 TEST_F(PlacedObjectDisplayTest, TheModelFillsItsFootprintInEveryOrientation) {
     Open();

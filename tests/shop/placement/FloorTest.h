@@ -5,6 +5,7 @@
 #include "core/content/InventoryBase.h"
 #include "core/player/CPlayerData.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "harness/PlayTest.h"
 #include "harness/PreparedShop.h"
 #include "shop/objects/PlacedObjectDisplay.h"
@@ -33,6 +34,26 @@ protected:
         InventoryBase::CreateNewShelfLevel(kind, level);
         InventoryBase::OnShelfPlaced(static_cast<int>(Layout().size()), kind, level);
         Layout().push_back({Ordinal(kind), 0, cell.x, cell.y});
+    }
+
+    // Where the shop's own buttons and bars show over the floor.
+    static std::vector<Rect> InterfaceRects() {
+        std::vector<Rect> interface;
+        for (const char* name : {"Coins", "Gems", "Fame", "Builders", "QuestStrip0", "QuestStrip1", "DailyRewardButton",
+                                 "MegaBlastButton", "BuildButton", "ResearchButton", "AttractButton"}) {
+            const Node* node = Scene::Root().FindDescendant(name);
+            if (node && node->IsActiveInHierarchy()) interface.push_back(node->GetRect()->WorldRect());
+        }
+        return interface;
+    }
+
+    // How opaque a node shows through the fades of the groups that hold it.
+    static float Opacity(const Node& node) {
+        float alpha = 1;
+        for (const Node* above = &node; above; above = above->Parent()) {
+            if (above->GetRect() && above->GetRect()->Group()) alpha *= above->GetRect()->Group()->m_Alpha;
+        }
+        return alpha;
     }
 
     static PlaceObjectManager& Manager() { return *PlaceObjectManager::Instance(); }

@@ -36,22 +36,13 @@ protected:
 TEST_F(RoomsTest, NoRoomLabelShowsUnderTheInterface) {
     m_Options.size = {720, 960};
     Open([] {}, ShopSize::Middling);
-    std::vector<Rect> interface;
-    for (const char* name : {"Coins", "Gems", "Fame", "Builders", "QuestStrip0", "QuestStrip1", "DailyRewardButton",
-                             "MegaBlastButton", "BuildButton", "ResearchButton", "AttractButton"}) {
-        const Node* node = Scene::Root().FindDescendant(name);
-        if (node && node->IsActiveInHierarchy()) interface.push_back(node->GetRect()->WorldRect());
-    }
+    const std::vector<Rect> interface = InterfaceRects();
     ASSERT_GE(interface.size(), 8);
     const auto countShownLabels = [&] {
         int shown = 0;
         for (const UnlockableRoomText* label : Scene::FindAll<UnlockableRoomText>()) {
             const Node* plate = label->GetNode().FindDescendant("Plate");
-            float alpha = 1;
-            for (const Node* node = plate; node; node = node->Parent()) {
-                if (node->GetRect() && node->GetRect()->Group()) alpha *= node->GetRect()->Group()->m_Alpha;
-            }
-            if (!plate->IsActiveInHierarchy() || alpha <= 0) continue;
+            if (!plate->IsActiveInHierarchy() || Opacity(*plate) <= 0) continue;
             ++shown;
             const Rect onScreen = ScreenRectOf(*plate);
             for (const Rect& part : interface) EXPECT_TRUE(onScreen.Intersection(part).IsEmpty());
