@@ -84,6 +84,18 @@ __attribute__((no_sanitize("vptr"))) bool Sql::IsStillOpen() const {
     return poll(&socket, 1, 0) == 0;
 }
 
+__attribute__((no_sanitize("vptr"))) void Sql::WatchLog(std::function<void(int pages)> committed) {
+    if (m_Dialect != Dialect::Sqlite) throw std::logic_error("Only SQLite has a log to watch");
+    m_LogWatch = std::make_unique<std::function<void(int)>>(std::move(committed));
+    // SOCI keeps SQLite's own functions in a namespace of theirs.
+    sqlite_api::sqlite3* connection = static_cast<soci::sqlite3_session_backend*>(m_Session->get_backend())->conn_;
+    const auto hook = [](void* watch, sqlite_api::sqlite3*, const char*, int pages) {
+        (*static_cast<std::function<void(int)>*>(watch))(pages);
+        return 0;
+    };
+    sqlite_api::sqlite3_wal_hook(connection, hook, m_LogWatch.get());
+}
+
 std::int64_t Cell::Number() const {
     std::int64_t number = 0;
     std::from_chars(m_Text.data(), m_Text.data() + m_Text.size(), number);
