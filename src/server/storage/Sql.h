@@ -71,6 +71,9 @@ public:
     // Binary content goes in through this parameter, given as Bytes(...), and comes out through FromBytes.
     std::string_view BytesParameter() const;
     Cell Bytes(std::string_view bytes) const;
+    // The same as Run with Bytes(bytes) as the first parameter and the others after it. SQLite reads the bytes where
+    // they lie, rather than from copies of them.
+    std::int64_t RunWithBytes(std::string_view statement, std::string_view bytes, const Row& parameters);
     std::string FromBytes(std::string stored) const;
     Dialect GetDialect() const { return m_Dialect; }
     // False when the database has closed this idle PostgreSQL connection or sent something unasked on it. It looks
@@ -89,6 +92,9 @@ private:
     std::unique_ptr<std::function<void(int)>> m_LogWatch;
     std::unique_ptr<soci::session> m_Session;
     std::map<std::string, std::unique_ptr<Prepared>, std::less<>> m_Prepared;
+    // SQLite's own statements, for what SOCI would copy.
+    struct Native;
+    std::map<std::string, std::unique_ptr<Native>, std::less<>> m_Native;
 };
 
 }  // namespace mg::server
