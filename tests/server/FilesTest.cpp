@@ -189,5 +189,33 @@ TEST_P(EarlierFiles, ACompressedSaveReadsBackAfterTheWayOfStoringChanged) {
     EXPECT_TRUE(ann.Download() == newer);
 }
 
+// SQLite commits to its write-ahead log and copies that into the file beside the writer. Uploads that never pause
+// leave the copy no moment to reach the log's end by itself; the log must still start afresh now and then rather
+// than grow with all that passes through it.
+TEST(SqliteFiles, UploadsWithoutAPauseKeepTheLogShortAndEverySaveWhole) {
+    constexpr int kClients = 8;
+    constexpr int kRounds = 12;
+    const auto save = [](int client, int round) {
+        std::string bytes(1 << 20, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 + client * 7 + round);
+        return bytes;
+    };
+    const ScratchDatabase database(Dialect::Sqlite);
+    Server server({.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT});
+    std::vector<Client> clients;
+    for (int i = 0; i < kClients; ++i) clients.emplace_back(server.Port(), fmt::format("uploader {}", i));
+
+    const int uploaded = CountInParallel(kClients, [&](int i) {
+        for (int round = 0; round < kRounds; ++round) {
+            if (!clients[i].Upload(save(i, round))) return false;
+        }
+        return true;
+    });
+    ASSERT_EQ(uploaded, kClients);
+    // 96 MiB went through it. It starts afresh after 64 MiB, and one more commit's writes may have gone beyond that.
+    EXPECT_LT(std::filesystem::file_size(database.Target() + "-wal"), 80 << 20);
+    for (int i = 0; i < kClients; ++i) EXPECT_TRUE(clients[i].Download() == save(i, kRounds - 1)) << i;
+}
+
 }  // namespace
 }  // namespace mg::server

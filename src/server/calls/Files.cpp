@@ -198,7 +198,7 @@ void UploadFile(Database& database, std::string_view address, std::string_view b
             "WHERE token_hash = ? AND expires_at > ? "
             "ON CONFLICT (token_hash) DO UPDATE SET content = excluded.content",
             sql.BytesParameter());
-        const bool isPending = sql.Run(store, {sql.Bytes(bytes), tokenHash, Stamp(now)});
+        const bool isPending = sql.RunWithBytes(store, bytes, {tokenHash, Stamp(now)});
         Require(isPending, ErrorCode::NotFound, kNoSuchAddress);
     });
 }

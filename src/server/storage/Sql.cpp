@@ -76,15 +76,31 @@ std::unique_ptr<soci::session> Connect(Dialect dialect, const std::string& targe
     return std::make_unique<soci::session>(soci::sqlite3, fmt::format("db=\"{}\"", target));
 }
 
+// The library does not export its backends' type information, which the sanitizers' check of the cast would need.
+// SOCI keeps SQLite's own functions in a namespace of theirs.
+__attribute__((no_sanitize("vptr"))) sqlite_api::sqlite3* SqliteOf(soci::session& session) {
+    return static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_;
+}
+
 }  // namespace
 
-// The library does not export its backend's type information, which the sanitizers' check of the cast would need.
+// As above, for the cast.
 __attribute__((no_sanitize("vptr"))) bool Sql::IsStillOpen() const {
     if (m_Dialect != Dialect::Postgres) return true;
     PGconn* connection = static_cast<soci::postgresql_session_backend*>(m_Session->get_backend())->conn_;
     if (PQstatus(connection) != CONNECTION_OK) return false;
     pollfd socket{.fd = PQsocket(connection), .events = POLLIN};
     return poll(&socket, 1, 0) == 0;
+}
+
+void Sql::WatchLog(std::function<void(int pages)> committed) {
+    if (m_Dialect != Dialect::Sqlite) throw std::logic_error("Only SQLite has a log to watch");
+    m_LogWatch = std::make_unique<std::function<void(int)>>(std::move(committed));
+    const auto hook = [](void* watch, sqlite_api::sqlite3*, const char*, int pages) {
+        (*static_cast<std::function<void(int)>*>(watch))(pages);
+        return 0;
+    };
+    sqlite_api::sqlite3_wal_hook(SqliteOf(*m_Session), hook, m_LogWatch.get());
 }
 
 std::int64_t Cell::Number() const {
@@ -186,6 +202,45 @@ Cell Sql::Bytes(std::string_view bytes) const {
         text[3 + 2 * i] = kDigits[byte & 15];
     }
     return text;
+}
+
+struct Sql::Native {
+    ~Native() { sqlite_api::sqlite3_finalize(statement); }
+    sqlite_api::sqlite3_stmt* statement = nullptr;
+};
+
+std::int64_t Sql::RunWithBytes(std::string_view statement, std::string_view bytes, const Row& parameters) {
+    if (m_Dialect != Dialect::Sqlite) {
+        Row all{Bytes(bytes)};
+        all.insert(all.end(), parameters.begin(), parameters.end());
+        return Run(statement, all);
+    }
+    using namespace sqlite_api;
+    sqlite3* connection = SqliteOf(*m_Session);
+    auto found = m_Native.find(statement);
+    if (found == m_Native.end()) {
+        auto native = std::make_unique<Native>();
+        if (sqlite3_prepare_v3(connection, statement.data(), static_cast<int>(statement.size()),
+                               SQLITE_PREPARE_PERSISTENT, &native->statement, nullptr) != SQLITE_OK) {
+            throw DatabaseError(sqlite3_errmsg(connection));
+        }
+        found = m_Native.emplace(statement, std::move(native)).first;
+    }
+    sqlite3_stmt* prepared = found->second->statement;
+    // Both the bytes and the parameters outlive the statement's run, which ends with the reset below.
+    int status = sqlite3_bind_blob64(prepared, 1, bytes.data(), bytes.size(), SQLITE_STATIC);
+    for (std::size_t i = 0; i < parameters.size() && status == SQLITE_OK; ++i) {
+        const std::string& text = parameters[i].Text();
+        status = sqlite3_bind_text64(prepared, static_cast<int>(i + 2), text.data(), text.size(), SQLITE_STATIC,
+                                     SQLITE_UTF8);
+    }
+    if (status == SQLITE_OK) status = sqlite3_step(prepared);
+    const std::int64_t changed = sqlite3_changes64(connection);
+    const std::string failure = status == SQLITE_DONE ? "" : sqlite3_errmsg(connection);
+    sqlite3_reset(prepared);
+    sqlite3_clear_bindings(prepared);
+    if (status != SQLITE_DONE) throw DatabaseError(failure);
+    return changed;
 }
 
 std::string Sql::FromBytes(std::string stored) const {

@@ -4,6 +4,7 @@
 // written so that SQLite and PostgreSQL both run them.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,19 +76,30 @@ public:
     // Binary content goes in through this parameter, given as Bytes(...), and comes out through FromBytes.
     std::string_view BytesParameter() const;
     Cell Bytes(std::string_view bytes) const;
+    // The same as Run with Bytes(bytes) as the first parameter and the others after it. SQLite reads the bytes where
+    // they lie, rather than from copies of them.
+    std::int64_t RunWithBytes(std::string_view statement, std::string_view bytes, const Row& parameters);
     std::string FromBytes(std::string stored) const;
     Dialect GetDialect() const { return m_Dialect; }
     // False when the database has closed this idle PostgreSQL connection or sent something unasked on it. It looks
     // only at what has already arrived, without a round trip.
     bool IsStillOpen() const;
+    // SQLite only: `committed` is told, after each commit on this connection, how many pages the write-ahead log then
+    // holds. From then on this connection no longer copies the log back into the file by itself.
+    void WatchLog(std::function<void(int pages)> committed);
 
 private:
     struct Prepared;
     Prepared& Bind(std::string_view statement, int columns, const Row& parameters);
 
     Dialect m_Dialect;
+    // Apart, so that it stays where SQLite was told it is when the connection moves, and outlives the session.
+    std::unique_ptr<std::function<void(int)>> m_LogWatch;
     std::unique_ptr<soci::session> m_Session;
     std::map<std::string, std::unique_ptr<Prepared>, std::less<>> m_Prepared;
+    // SQLite's own statements, for what SOCI would copy.
+    struct Native;
+    std::map<std::string, std::unique_ptr<Native>, std::less<>> m_Native;
 };
 
 }  // namespace mg::server

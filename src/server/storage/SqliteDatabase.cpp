@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
-#include <thread>
 #include <utility>
+
+#include "server/Log.h"
 
 namespace mg::server {
 namespace {
@@ -14,6 +16,12 @@ constexpr int kReaders = 8;
 constexpr int kWriterCache = 32 << 10;
 constexpr int kJournalAttempts = 20;
 constexpr std::chrono::milliseconds kJournalPause{10};
+// The log is copied back into the file once it holds this many pages that are not yet there, as SQLite would do after
+// a commit: 16 MiB of a new file's pages. A page written again and again within that is copied once.
+constexpr int kCopyPages = 1024;
+// Beyond this length of the log the writer copies what is left itself, so that the log starts afresh. The copier
+// cannot bring that about alone while commits keep coming: each one lengthens the log again before the copy is through.
+constexpr int kLongLogPages = 4096;
 
 // When two processes switch a new file over at the same moment, SQLite turns one away without waiting.
 void UseWriteAheadLog(Sql& sql) {
@@ -74,7 +82,24 @@ struct SqliteDatabase::Job {
 };
 
 SqliteDatabase::SqliteDatabase(const std::string& file)
-    : m_Readers(kReaders, [file] { return Connect(file); }), m_Writer(1, [file] { return ConnectWriter(file); }) {}
+    : m_File(file),
+      m_Readers(kReaders, [file] { return Connect(file); }),
+      m_Writer(1,
+               [this] {
+                   auto sql = ConnectWriter(m_File);
+                   sql->WatchLog([this](int pages) { Committed(pages); });
+                   return sql;
+               }),
+      m_Copier([this] { CopyLogUntilStopped(); }) {}
+
+SqliteDatabase::~SqliteDatabase() {
+    {
+        const std::lock_guard lock(m_LogMutex);
+        m_IsStopping = true;
+    }
+    m_LogGrew.notify_one();
+    m_Copier.join();
+}
 
 void SqliteDatabase::Read(const Work& work) { m_Readers.Use(work); }
 
@@ -104,6 +129,17 @@ void SqliteDatabase::Write(const Work& work) {
 void SqliteDatabase::Commit(const std::vector<Job*>& batch) {
     try {
         m_Writer.Use([&](Sql& sql) {
+            bool isLogLong = false;
+            {
+                const std::lock_guard lock(m_LogMutex);
+                isLogLong = m_LogPages >= kLongLogPages;
+            }
+            // Nothing is written meanwhile, so this copy reaches the log's end, unless a reader still needs some of
+            // it. Most of the log has been copied already.
+            if (isLogLong) {
+                const std::lock_guard copying(m_CopyMutex);
+                CopyLog(sql);
+            }
             sql.Run("BEGIN IMMEDIATE");
             for (Job* job : batch) job->failure = RunAlone(sql, job->work);
             sql.Run("COMMIT");
@@ -111,6 +147,55 @@ void SqliteDatabase::Commit(const std::vector<Job*>& batch) {
     } catch (...) {
         // The pool has closed the connection, which rolled everything back.
         for (Job* job : batch) job->failure = std::current_exception();
+    }
+}
+
+void SqliteDatabase::Committed(int logPages) {
+    const std::lock_guard lock(m_LogMutex);
+    if (logPages < m_LogPages) {
+        ++m_LogRound;
+        m_CopiedPages = 0;
+    }
+    m_LogPages = logPages;
+    if (m_LogPages - m_CopiedPages >= kCopyPages) m_LogGrew.notify_one();
+}
+
+void SqliteDatabase::CopyLog(Sql& sql) {
+    int round = 0;
+    {
+        const std::lock_guard lock(m_LogMutex);
+        round = m_LogRound;
+    }
+    // Waits for no reader and no writer; another process's copy under way makes it copy nothing, and say -1.
+    const int copied = sql.Rows(3, "PRAGMA wal_checkpoint(PASSIVE)").at(0)[2].Int();
+    const std::lock_guard lock(m_LogMutex);
+    if (round == m_LogRound) m_CopiedPages = std::max(m_CopiedPages, copied);
+}
+
+void SqliteDatabase::CopyLogUntilStopped() {
+    std::unique_ptr<Sql> sql;
+    int seenPages = 0;
+    int seenRound = 0;
+    std::unique_lock lock(m_LogMutex);
+    for (;;) {
+        // A copy that a reader held back is tried again only after the next commit.
+        m_LogGrew.wait(lock, [&] {
+            const bool isNew = m_LogPages != seenPages || m_LogRound != seenRound;
+            return m_IsStopping || (isNew && m_LogPages - m_CopiedPages >= kCopyPages);
+        });
+        if (m_IsStopping) return;
+        seenPages = m_LogPages;
+        seenRound = m_LogRound;
+        lock.unlock();
+        try {
+            if (!sql) sql = Connect(m_File);
+            const std::lock_guard copying(m_CopyMutex);
+            CopyLog(*sql);
+        } catch (const std::exception& error) {
+            sql.reset();
+            LogFailure(fmt::format("Cannot copy the database's log into its file: {}", error.what()));
+        }
+        lock.lock();
     }
 }
 

@@ -2,11 +2,16 @@
 
 // Storage in one SQLite file. SQLite has one writer at a time, so the writes that gather while the disk is busy
 // share the next commit; each can still fail, and be undone, on its own.
+//
+// Commits go to the write-ahead log, and a thread of its own copies the log back into the file while the writer goes
+// on, so that no commit waits for that copy and its sync. Only when the log has grown long does the writer, between
+// two commits, copy the little that is left itself, so that the next commit starts the log afresh.
 
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/storage/ConnectionPool.h"
@@ -17,6 +22,7 @@ namespace mg::server {
 class SqliteDatabase : public Database {
 public:
     explicit SqliteDatabase(const std::string& file);
+    ~SqliteDatabase() override;
 
     void Read(const Work& work) override;
     void Write(const Work& work) override;
@@ -24,12 +30,29 @@ public:
 private:
     struct Job;
     void Commit(const std::vector<Job*>& batch);
+    // Called by the writer's connection after each of its commits.
+    void Committed(int logPages);
+    // Copies into the file what the log holds and no reader still needs from it.
+    void CopyLog(Sql& sql);
+    void CopyLogUntilStopped();
 
+    const std::string m_File;
     ConnectionPool m_Readers;
     ConnectionPool m_Writer;
     std::mutex m_Mutex;
     std::vector<Job*> m_Waiting;
     bool m_IsCommitting = false;
+
+    // One copy of the log at a time in this process.
+    std::mutex m_CopyMutex;
+    std::mutex m_LogMutex;
+    std::condition_variable m_LogGrew;
+    int m_LogPages = 0;
+    int m_CopiedPages = 0;
+    // Counts the times the log has started afresh.
+    int m_LogRound = 0;
+    bool m_IsStopping = false;
+    std::thread m_Copier;
 };
 
 }  // namespace mg::server
