@@ -31,42 +31,65 @@ inline BigNumberValue Between(BigNumberValue low, BigNumberValue high) {
     return drawn;
 }
 
+}  // namespace purchase
+
+// What a kind of customer wants of what its budget can pay for, with the shares that it leaves out looked up once:
+// time away applies it to every purchase of the kind.
+struct WantRule {
+    explicit WantRule(const CustomerProfile& profile)
+        : percentMin(profile.itemWantRandomPercentMin),
+          percentMax(profile.itemWantRandomPercentMax),
+          isListed(percentMin >= 0 && percentMin <= 100 && percentMax >= 0 && percentMax <= 100),
+          shareMin(isListed ? purchase::kSharesLeft[percentMin] : 0),
+          shareMax(isListed ? purchase::kSharesLeft[percentMax] : 0) {}
+
+    int percentMin, percentMax;
+    bool isListed;
+    float shareMin, shareMax;
+};
+
+namespace purchase {
+
 // The rule below while what the budget can pay for is below a thousand and plain, the shares are listed and the upper
 // bound of the draw stays below a thousand: the operations then come down to the same float arithmetic and rounding,
 // without the steps between notations. Nothing when one of those does not hold, before anything is drawn.
-inline std::optional<BigNumberValue> PlainWanted(const CustomerProfile& profile, BigNumberValue affordable,
+inline std::optional<BigNumberValue> PlainWanted(const WantRule& rule, BigNumberValue affordable,
                                                  BigNumberValue stock) {
-    const int percentMin = profile.itemWantRandomPercentMin, percentMax = profile.itemWantRandomPercentMax;
     const float plain = affordable.value;
     if (affordable.notation != ENumberNotation::None || !(plain >= 0 && plain < money::kStep)) return {};
-    if (percentMin < 0 || percentMin > 100 || percentMax < 0 || percentMax > 100) return {};
+    if (!rule.isListed) return {};
     // A listed share is from 0 to 1, so its part of the amount is below a thousand, as is the upper bound once
     // checked; the lower bound and the draw can fall below 0.
-    const float high = plain + money::RoundSmallPlain(plain * kSharesLeft[percentMax]);
+    const float high = plain + money::RoundSmallPlain(plain * rule.shareMax);
     if (!(high < money::kStep)) return {};
-    const float low = money::RoundPlain(plain - money::RoundSmallPlain(plain * kSharesLeft[percentMin]));
+    const float low = money::RoundPlain(plain - money::RoundSmallPlain(plain * rule.shareMin));
     const BigNumberValue wanted{.value = money::RoundPlain(Random::Range(low, money::RoundSmallPlain(high)))};
     return wanted.IsMoreThan(stock) ? stock : wanted;
 }
 
 }  // namespace purchase
 
-// A share of what the budget can pay for, and no more than the stock.
-inline BigNumberValue DrawWantedAmount(const CustomerProfile& profile, BigNumberValue price, int stockCount) {
+// A share of what the budget can pay for, `affordable` being the budget divided by the price, and no more than the
+// stock.
+inline BigNumberValue WantedOf(const WantRule& rule, BigNumberValue affordable, int stockCount) {
     const bool isPlainStock = stockCount >= 0 && stockCount < money::kStep;
     const auto stock = isPlainStock ? BigNumberValue{.value = static_cast<float>(stockCount)}
                                     : BigNumberValue::FromFloat(static_cast<float>(stockCount));
-    BigNumberValue affordable = profile.maxMoney;
-    affordable.DivideValue(price);
     if (affordable.IsLessThanOrEqualZero()) affordable.SetToZero();
     if (affordable.IsMoreThanOrEqual(stock)) affordable = stock;
-    if (const auto wanted = purchase::PlainWanted(profile, affordable, stock)) return *wanted;
+    if (const auto wanted = purchase::PlainWanted(rule, affordable, stock)) return *wanted;
 
     BigNumberValue low = affordable, high = affordable;
-    low.ReduceValue(purchase::RestOf(affordable, profile.itemWantRandomPercentMin));
-    high.AddValue(purchase::RestOf(affordable, profile.itemWantRandomPercentMax));
+    low.ReduceValue(purchase::RestOf(affordable, rule.percentMin));
+    high.AddValue(purchase::RestOf(affordable, rule.percentMax));
     const BigNumberValue wanted = purchase::Between(low, high);
     return wanted.IsMoreThan(stock) ? stock : wanted;
+}
+
+inline BigNumberValue DrawWantedAmount(const CustomerProfile& profile, BigNumberValue price, int stockCount) {
+    BigNumberValue affordable = profile.maxMoney;
+    affordable.DivideValue(price);
+    return WantedOf(WantRule(profile), affordable, stockCount);
 }
 
 // The bounds of the most that one purchase takes. Later item types go in smaller numbers; `bonus` is added to all
@@ -89,5 +112,76 @@ inline BigNumberValue DrawItemLimit(const ItemLimitRange& range) { return purcha
 inline BigNumberValue DrawItemLimit(const CustomerProfile& profile, EItemType itemType, int bonus) {
     return DrawItemLimit(ItemLimitOf(profile, itemType, bonus));
 }
+
+// A limit's bounds, and whether both are plain, where drawing the limit is rounding a plain draw.
+struct ItemLimit {
+    explicit ItemLimit(ItemLimitRange range)
+        : range(range),
+          isPlain(range.low.notation == ENumberNotation::None && range.high.notation == ENumberNotation::None) {}
+
+    BigNumberValue Draw() const {
+        if (isPlain) return {.value = money::RoundPlain(Random::Range(range.low.value, range.high.value))};
+        return DrawItemLimit(range);
+    }
+
+    ItemLimitRange range;
+    bool isPlain;
+};
+
+// A price with the mantissas that it steps up to when a budget of a higher notation is divided by it, each a
+// thousandth of the one before, as the division aligns them. Time away works them out once for each shelf.
+struct SteppedPrice {
+    static constexpr int kSteps = 3;
+
+    SteppedPrice() = default;
+    explicit SteppedPrice(BigNumberValue price) : own(price) {
+        stepped[0] = price.value;
+        for (int step = 1; step < kSteps; ++step) stepped[step] = stepped[step - 1] / money::kStep;
+    }
+
+    // What the budget can pay for: the plain quotient that dividing the budget by the price gives, when the budget's
+    // notation is the price's or a step or two above.
+    std::optional<float> Affordable(BigNumberValue budget) const {
+        const int steps = Ordinal(budget.notation) - Ordinal(own.notation);
+        if (steps < 0 || steps >= kSteps) return {};
+        const float divisor = stepped[steps];
+        return divisor == 0 ? 0 : budget.value / divisor;
+    }
+
+    BigNumberValue own;
+    std::array<float, kSteps> stepped{};
+};
+
+namespace purchase {
+
+// The wanted amount and the limit as WantedOf and the limit's draw give them, and the smaller of the two, while what
+// the budget pays for (`affordable`) is plain and below a thousand, the shares are listed, the upper bound of the
+// wanted amount stays below a thousand and the limit is plain. The stock is plain there, or of a notation above what
+// is wanted, so that it bounds nothing. False when one of those does not hold, before anything is drawn; true with
+// `amount` 0 when nothing is wanted, with the limit not drawn.
+inline bool PlainAmount(const WantRule& want, std::optional<float> affordable, int stockCount, const ItemLimit& limit,
+                        BigNumberValue& amount) {
+    if (!affordable || !want.isListed || !limit.isPlain || stockCount < 0) return false;
+    const bool isPlainStock = stockCount < money::kStep;
+    const auto stock = static_cast<float>(stockCount);
+    float plain = *affordable <= 0 ? 0 : *affordable;
+    if (isPlainStock && plain >= stock) plain = stock;
+    if (!(plain >= 0 && plain < money::kStep)) return false;
+    const float high = plain + money::RoundSmallPlain(plain * want.shareMax);
+    if (!(high < money::kStep)) return false;
+
+    const float low = money::RoundPlain(plain - money::RoundSmallPlain(plain * want.shareMin));
+    float wanted = money::RoundPlain(Random::Range(low, money::RoundSmallPlain(high)));
+    if (isPlainStock && wanted > stock) wanted = stock;
+    if (wanted <= 0) {
+        amount = {};
+        return true;
+    }
+    const float most = money::RoundPlain(Random::Range(limit.range.low.value, limit.range.high.value));
+    amount = {.value = wanted > most ? most : wanted};
+    return true;
+}
+
+}  // namespace purchase
 
 }  // namespace mg

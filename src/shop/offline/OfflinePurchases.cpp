@@ -22,7 +22,7 @@ namespace {
 struct StockedShelf {
     int index;
     const std::vector<ShelfStockItem>* lines;
-    ByItemType<BigNumberValue> prices{};
+    ByItemType<SteppedPrice> prices{};
     BigNumberValue dearest{};
     BigNumberValue cheapest{};
 };
@@ -34,7 +34,7 @@ std::vector<StockedShelf> ReachableShelves() {
         StockedShelf& shelf = shelves.emplace_back(StockedShelf{index, &InventoryBase::GetShelfItemList(index)});
         for (const ShelfStockItem& line : *shelf.lines) {
             const BigNumberValue price = InventoryBase::GetItemPrice(line.itemType, index);
-            shelf.prices.at(Ordinal(line.itemType)) = price;
+            shelf.prices.at(Ordinal(line.itemType)) = SteppedPrice(price);
             if (price.IsMoreThan(shelf.dearest)) shelf.dearest = price;
             if (&line == &shelf.lines->front() || shelf.cheapest.IsMoreThan(price)) shelf.cheapest = price;
         }
@@ -45,14 +45,17 @@ std::vector<StockedShelf> ReachableShelves() {
 // A kind of customer as its row of the content gives it, with what depends on the kind alone worked out once. Its
 // profile carries the budget of the customer who is shopping.
 struct Kind {
-    explicit Kind(const CustomerProfile& row) : row(&row), customer(row) {
+    explicit Kind(const CustomerProfile& row) : row(&row), customer(row), want(row) {
         for (const EItemType itemType : row.ignoreItemList) ignores.at(Ordinal(itemType)) = true;
+        ignoresAny = std::ranges::find(ignores, true) != ignores.end();
     }
 
     const CustomerProfile* row;
     CustomerProfile customer;
+    WantRule want;
     ByItemType<bool> ignores{};
-    ByItemType<std::optional<ItemLimitRange>> limits{};
+    bool ignoresAny = false;
+    ByItemType<std::optional<ItemLimit>> limits{};
 };
 
 class Till {
@@ -71,17 +74,23 @@ public:
         const ShelfStockItem* line = Choose(kind, shelf);
         if (!line) return;
         const EItemType itemType = line->itemType;
-        BigNumberValue cost = shelf.prices[Ordinal(itemType)];
+        const SteppedPrice& price = shelf.prices[Ordinal(itemType)];
+        std::optional<ItemLimit>& limit = kind.limits[Ordinal(itemType)];
+        if (!limit) limit.emplace(ItemLimitOf(customer, itemType, m_BuyLimitBonus));
 
-        BigNumberValue amount = DrawWantedAmount(customer, cost, line->count);
-        if (amount.IsLessThanOrEqualZero()) return;
-        std::optional<ItemLimitRange>& range = kind.limits[Ordinal(itemType)];
-        if (!range) range = ItemLimitOf(customer, itemType, m_BuyLimitBonus);
-        const BigNumberValue limit = DrawItemLimit(*range);
-        if (amount.IsMoreThan(limit)) amount = limit;
+        BigNumberValue amount;
+        if (!purchase::PlainAmount(kind.want, price.Affordable(customer.maxMoney), line->count, *limit, amount)) {
+            BigNumberValue affordable = customer.maxMoney;
+            affordable.DivideValue(price.own);
+            amount = WantedOf(kind.want, affordable, line->count);
+            if (amount.IsLessThanOrEqualZero()) return;
+            const BigNumberValue most = limit->Draw();
+            if (amount.IsMoreThan(most)) amount = most;
+        }
         const int units = amount.ToInt();
         if (units == 0) return;
 
+        BigNumberValue cost = price.own;
         cost.MultiplyValue(amount);
         customer.maxMoney.ReduceValue(cost);
         Record(itemType, units, cost);
@@ -96,10 +105,15 @@ private:
         const BigNumberValue maxMoney = kind.customer.maxMoney;
         if (shelf.cheapest.IsMoreThan(maxMoney)) return nullptr;
         const bool isShort = shelf.dearest.IsMoreThan(maxMoney);
+        // Then every line is a choice, in the shelf's order.
+        if (!isShort && !kind.ignoresAny) {
+            const std::vector<ShelfStockItem>& lines = *shelf.lines;
+            return lines.empty() ? nullptr : &lines[Random::Range(0, static_cast<int>(lines.size()))];
+        }
         std::array<const ShelfStockItem*, kItemTypeCount> choices;
         int count = 0;
         for (const ShelfStockItem& line : *shelf.lines) {
-            if (isShort && shelf.prices[Ordinal(line.itemType)].IsMoreThan(maxMoney)) continue;
+            if (isShort && shelf.prices[Ordinal(line.itemType)].own.IsMoreThan(maxMoney)) continue;
             if (!kind.ignores[Ordinal(line.itemType)]) choices.at(count++) = &line;
         }
         return count == 0 ? nullptr : choices[Random::Range(0, count)];

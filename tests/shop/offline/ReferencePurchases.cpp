@@ -253,6 +253,15 @@ private:
 
 }  // namespace
 
+BigNumberValue PurchaseAmount(const CustomerProfile& row, BigNumberValue budget, BigNumberValue price, int stockCount,
+                              EItemType itemType, int bonus) {
+    const Customer customer{&row, {budget}};
+    Money amount = DrawWantedAmount(customer, {price}, stockCount);
+    if (amount.IsLessThanOrEqualZero()) return amount.amount;
+    const Money limit = DrawItemLimit(customer, itemType, bonus);
+    return amount.IsMoreThan(limit) ? limit.amount : amount.amount;
+}
+
 OfflineSales EvaluateOfflineCustomerPurchasedItem(int customerCount) {
     Till till;
     std::vector<StockedShelf> shelves = ReachableShelves();

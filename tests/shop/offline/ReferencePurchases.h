@@ -3,6 +3,7 @@
 // The customers' part of time away as it was first written: plain, slow and known to be right. The game's own
 // evaluation must give the same sales, stock and shelves, bit for bit, from the same state and the same draws.
 
+#include "core/content/CustomerProfile.h"
 #include "core/money/BigNumberValue.h"
 #include "shop/offline/OfflineReport.h"
 
@@ -27,5 +28,10 @@ struct Money {
 };
 
 OfflineSales EvaluateOfflineCustomerPurchasedItem(int customerCount);
+
+// What one customer of the row's kind with that budget takes of a line: what it wants, and no more than its limit,
+// which is drawn only when it wants something.
+BigNumberValue PurchaseAmount(const CustomerProfile& row, BigNumberValue budget, BigNumberValue price, int stockCount,
+                              EItemType itemType, int bonus);
 
 }  // namespace mg::reference

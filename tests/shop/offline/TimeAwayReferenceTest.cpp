@@ -7,6 +7,7 @@
 #include "core/player/CGameData.h"
 #include "core/player/SaveFormat.h"
 #include "engine/base/Random.h"
+#include "shop/customers/PurchaseRule.h"
 #include "shop/customers/TradingTest.h"
 #include "shop/offline/OfflineSimulation.h"
 #include "shop/offline/ReferencePurchases.h"
@@ -174,6 +175,80 @@ TEST(TimeAwayReference, MoneyReckonsAsBefore) {
         ASSERT_EQ(a.IsMoreThan(b), Plain{a}.IsMoreThan({b}));
         ASSERT_EQ(a.IsMoreThanOrEqual(b), Plain{a}.IsMoreThanOrEqual({b}));
     }
+}
+
+// The shortcut that time away takes for a plain purchase, against the plain rule, on kinds of customer that the content
+// does not have: shares outside 0 to 100, limits of thousands, and budgets, prices and stocks of every size. It either
+// takes what the rule takes with the same draws, or declines before it draws anything.
+TEST(TimeAwayReference, APlainPurchaseTakesWhatTheRuleTakes) {
+    Generator chance(11);
+    const auto anyAmount = [&chance](int highestNotation) -> BigNumberValue {
+        const auto notation = static_cast<ENumberNotation>(chance.Range(0, highestNotation + 1));
+        if (notation == None) return {None, static_cast<float>(chance.Range(0, 1000))};
+        return {notation, chance.Range(1.f, 999.99f)};
+    };
+    const auto anyPercent = [&chance] {
+        return chance.Range(0, 4) == 0 ? chance.Range(-30, 140) : chance.Range(0, 101);
+    };
+    const auto anyCount = [&chance] {
+        return chance.Range(0, 4) == 0 ? BigNumberValue::FromFloat(chance.Range(500.f, 40'000.f))
+                                       : BigNumberValue{.value = static_cast<float>(chance.Range(1, 80))};
+    };
+    int taken = 0, declined = 0;
+    for (int i = 0; i < 200'000; ++i) {
+        CustomerProfile row;
+        row.itemWantRandomPercentMin = anyPercent();
+        row.itemWantRandomPercentMax = chance.Range(0, 2) == 0 ? 100 : anyPercent();
+        row.maxItemCountRangeMin = anyCount();
+        row.maxItemCountRangeMax = anyCount();
+        const int bonus = chance.Range(0, 4) == 0 ? chance.Range(0, 3000) : chance.Range(0, 10);
+        const BigNumberValue budget = anyAmount(5), price = anyAmount(3);
+        constexpr int kStocks[] = {-5, 0, 1, 2, 7, 60, 999, 1000, 25'000, 2'000'000};
+        const int stock =
+            chance.Range(0, 3) == 0 ? kStocks[chance.Range(0, std::ssize(kStocks))] : chance.Range(1, 400);
+        const auto itemType = static_cast<EItemType>(chance.Range(0, kItemTypeCount));
+        const std::uint64_t seed = i;
+
+        Random::Seed(seed);
+        const int firstDraw = Random::Range(0, 1 << 30);
+        Random::Seed(seed);
+        const BigNumberValue plain = reference::PurchaseAmount(row, budget, price, stock, itemType, bonus);
+        const int drawAfterPlain = Random::Range(0, 1 << 30);
+
+        const SteppedPrice stepped(price);
+        const std::optional<float> affordable = stepped.Affordable(budget);
+        if (affordable) {
+            BigNumberValue quotient = budget;
+            quotient.DivideValue(price);
+            ASSERT_EQ(Bits(quotient), Bits({None, *affordable})) << budget.value << ' ' << price.value;
+        }
+        Random::Seed(seed);
+        BigNumberValue amount;
+        const bool isTaken = purchase::PlainAmount(WantRule(row), affordable, stock,
+                                                   ItemLimit(ItemLimitOf(row, itemType, bonus)), amount);
+        const int drawAfter = Random::Range(0, 1 << 30);
+        const auto what = [&] {
+            return testing::Message() << "budget " << budget.value << ' ' << EnumName(budget.notation) << ", price "
+                                      << price.value << ' ' << EnumName(price.notation) << ", stock " << stock
+                                      << ", shares " << row.itemWantRandomPercentMin << '-'
+                                      << row.itemWantRandomPercentMax;
+        };
+        if (!isTaken) {
+            ++declined;
+            ASSERT_EQ(drawAfter, firstDraw) << what();
+            continue;
+        }
+        ++taken;
+        ASSERT_EQ(drawAfter, drawAfterPlain) << what();
+        if (plain.IsLessThanOrEqualZero()) {
+            ASSERT_TRUE(amount.IsEqualZero()) << what();
+        } else {
+            ASSERT_EQ(Bits(amount), Bits(plain)) << what();
+        }
+    }
+    // Both ways are walked often.
+    EXPECT_GT(taken, 20'000);
+    EXPECT_GT(declined, 20'000);
 }
 
 }  // namespace
