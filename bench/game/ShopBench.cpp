@@ -134,6 +134,23 @@ struct Memory {
     double resident = 0, peak = 0;
 };
 
+// In MB: the resident pages of the GL driver and of the code generator that it compiles shaders with. A
+// phone's driver keeps its code outside the game's process; here these pages stay resident once the shaders are made.
+double DriverLibrariesOfProcess() {
+    std::ifstream mappings("/proc/self/smaps");
+    bool isDriver = false;
+    double kilobytes = 0;
+    for (std::string line; std::getline(mappings, line);) {
+        // A mapping starts with its addresses; its fields follow, each a name and a colon.
+        if (line.find(':') > line.find(' ')) {
+            isDriver = line.find("/libLLVM") != std::string::npos || line.find("_dri.so") != std::string::npos;
+        } else if (isDriver && line.starts_with("Rss:")) {
+            kilobytes += std::stod(line.substr(4));
+        }
+    }
+    return kilobytes / 1024;
+}
+
 // In MB, from the kernel's own account of the process.
 Memory MemoryOfProcess() {
     Memory memory;
@@ -167,6 +184,7 @@ void ShopMemoryWhileDrawing(benchmark::State& state) {
     state.counters["withoutDrawingMB"] = withoutDrawing;
     state.counters["residentMB"] = memory.resident;
     state.counters["peakMB"] = memory.peak;
+    state.counters["driverLibrariesMB"] = DriverLibrariesOfProcess();
 }
 BENCHMARK(ShopMemoryWhileDrawing)->Iterations(1)->Unit(benchmark::kSecond);
 

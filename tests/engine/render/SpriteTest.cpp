@@ -18,7 +18,7 @@ TEST(Sprites, AMissingOneLogsOneErrorWhenItIsFirstNeeded) {
     EXPECT_EQ(Sprites::FromPng("download", "not a picture"), nullptr);
 }
 
-// Pictures of 256 pixels, each in a ring of one clear texel: 7 in a row and 3 in a column fit at the first size.
+// Pictures of 256 pixels, each in a ring of one clear texel: 7 in a row and 1 in a column fit at the first size.
 TEST(Sprites, TheAtlasGrowsInHeightAndThenInWidthWhenASetOfPicturesDoesNotFit) {
     const std::string png = Bitmap(256, 256).EncodePng();
     std::vector<const Sprite*> pictures;
@@ -33,7 +33,7 @@ TEST(Sprites, TheAtlasGrowsInHeightAndThenInWidthWhenASetOfPicturesDoesNotFit) {
     const struct {
         Int2 size;
         int placed;
-    } steps[] = {{{2048, 1024}, 21}, {{2048, 2048}, 49}, {{4096, 2048}, 105}, {{4096, 4096}, 225}};
+    } steps[] = {{{2048, 512}, 7}, {{2048, 1024}, 21}, {{2048, 2048}, 49}, {{4096, 2048}, 105}, {{4096, 4096}, 225}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.placed);
         EXPECT_EQ(atlas.Size(), step.size);
@@ -58,7 +58,7 @@ TEST(Sprites, ARegionOfTheFirstSheetIsMeasuredInBothDirections) {
     const Sprite& picture = *Sprites::FromPng("atlas/wide", Bitmap(100, 50).EncodePng());
     SpriteAtlas atlas;
     const SpriteAtlas::Region region = *atlas.Find(picture, Vec2(100, 50));
-    EXPECT_EQ(region.texel, Vec2(1.f / 2048, 1.f / 1024));
+    EXPECT_EQ(region.texel, Vec2(1.f / 2048, 1.f / 512));
     EXPECT_EQ(region.uv.min, region.texel);
     EXPECT_EQ(region.uv.max, Vec2(101, 51) * region.texel);
 }

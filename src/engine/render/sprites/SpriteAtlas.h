@@ -1,9 +1,9 @@
 #pragma once
 
 // Places sprites in one large texture, each made at about the size at which it is shown. That keeps them crisp without
-// mipmaps, and lets any mix of them be one draw call. The texture starts at an eighth of its largest size, which holds
-// what a shop shows. When it is full it is emptied for the sprites that are still shown, and it grows, first in
-// height and then in width, only when those do not fit.
+// mipmaps, and lets any mix of them be one draw call. The texture starts at a sixteenth of its largest size, which
+// holds what the full shop shows, also zoomed all the way out. When it is full it is emptied for the sprites that are
+// still shown, and it grows, first in height and then in width, only when those do not fit.
 
 #include <map>
 #include <optional>
@@ -19,7 +19,7 @@ class Sprite;
 
 class SpriteAtlas {
 public:
-    static constexpr Int2 kFirstSize{2048, 1024}, kLargestSize{4096, 4096};
+    static constexpr Int2 kFirstSize{2048, 512}, kLargestSize{4096, 4096};
 
     struct Region {
         // `uv.min` belongs to the picture's bottom left. A ring of clear texels lies around it.
