@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sys/wait.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +57,15 @@ void PlayTest::TearDown() {
 void PlayTest::Configure(const nlohmann::json& settings) { std::ofstream(m_Folder / "settings.json") << settings; }
 
 void PlayTest::Boot(const nlohmann::json& settings) {
+    // The game's singletons end with the first game of a process; a second game would start without them and crash
+    // somewhere in the building of its scene.
+    static bool hasBooted = false;
+    if (hasBooted) {
+        std::fputs("A test process runs one game: run each such test in a process of its own, as ctest does.\n",
+                   stderr);
+        std::abort();
+    }
+    hasBooted = true;
     if (!settings.is_null()) Configure(settings);
     m_Driver.emplace(m_Options);
 }
