@@ -70,10 +70,10 @@ public:
     Vec3 LocalPosition() const { return m_Position; }
     Quat LocalRotation() const { return m_Rotation; }
     Vec3 LocalScale() const { return m_Scale; }
-    void SetLocalPosition(Vec3 position) { m_Position = position; }
-    void SetLocalRotation(Quat rotation) { m_Rotation = rotation; }
-    void SetLocalScale(Vec3 scale) { m_Scale = scale; }
-    void SetLocalScale(float scale) { m_Scale = Vec3(scale); }
+    void SetLocalPosition(Vec3 position) { Change(m_Position, position); }
+    void SetLocalRotation(Quat rotation) { Change(m_Rotation, rotation); }
+    void SetLocalScale(Vec3 scale) { Change(m_Scale, scale); }
+    void SetLocalScale(float scale) { Change(m_Scale, Vec3(scale)); }
     Vec3 Position() const { return TransformPoint(Vec3(0)); }
     Quat Rotation() const;
     Vec3 WorldScale() const;
@@ -129,6 +129,11 @@ public:
     // The node's rectangle, if it is part of the interface.
     UIRect* GetRect() const { return m_Rect; }
 
+    // Counts the changes to any node's place, activity, parent, children or components, and to what the interface's
+    // rectangles measure and take presses with. What is worked out from the tree holds while the count stands still.
+    static std::uint64_t Changes() { return s_Changes; }
+    static void NoteChange() { ++s_Changes; }
+
 private:
     friend class BuildScope;
     friend class Scene;
@@ -144,6 +149,13 @@ private:
     void InvalidateLayout();
     void ForEachComponent(const std::function<void(Component&)>& visit) const;
     Vec3 PositionInParent() const;
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field != value) NoteChange();
+        field = value;
+    }
+
+    static inline std::uint64_t s_Changes = 0;
 
     std::string m_Name;
     std::string m_Tag;
