@@ -45,7 +45,9 @@ Node* HitWithin(Node& node, Vec2 point) {
 // and raycast target, with their placements worked out. Nodes under which nothing takes presses are left out, since no
 // point can hit there. What a clipping rectangle holds is looked at only once a point falls inside it, so that the
 // pages and lists that lie outside their frames cost nothing. Kept while Node::Changes() stands still, within one
-// frame; whether a rectangle clips or masks and whether a graphic takes presses are set as their nodes are made.
+// frame: the nodes with a step are marked, so that moving any of them is a change, while moving the sale pop-ups and
+// other parts that take no presses is not. Whether a rectangle clips or masks and whether a graphic takes presses are
+// set as their nodes are made.
 struct Step {
     Node* node;
     Vec3 origin;
@@ -127,10 +129,12 @@ std::uint32_t Gather(Node& node, bool isParentSettled) {
         .clips = rect && (rect->m_ClipsChildren || rect->m_MasksChildren),
         .isTarget = rect && ((graphic && graphic->IsEnabled() && graphic->m_RaycastTarget) || ButtonOn(node)),
     });
-    if (walk.steps[at].clips) return at;
-    Open(at);
+    if (!walk.steps[at].clips) Open(at);
     const Step& step = walk.steps[at];
-    if (step.isTarget || step.childCount > 0) return at;
+    if (step.clips || step.isTarget || step.childCount > 0) {
+        node.MarkPlaceKept();
+        return at;
+    }
     walk.children.resize(step.firstChild);
     walk.steps.pop_back();
     return kNone;
@@ -138,6 +142,7 @@ std::uint32_t Gather(Node& node, bool isParentSettled) {
 
 Walk& CurrentWalk() {
     if (walk.frame == Time::FrameCount() && walk.changes == Node::Changes()) return walk;
+    Node::ForgetKeptPlaces();
     walk.steps.clear();
     walk.children.clear();
     walk.canvases.clear();

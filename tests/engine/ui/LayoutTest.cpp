@@ -171,6 +171,15 @@ TEST_F(LayoutTest, AskingAgainInTheSameFrameSeesWhatChangedSince) {
              return [&cover] { cover.GetRect()->SetSize({400, 100}); };
          }},
         {"a cover is made", [&](Node& canvas) { return [&canvas] { canvas.Add<UIImage>().m_RaycastTarget = true; }; }},
+        {"a plain box moves over the point and starts taking presses",
+         [&](Node& canvas) {
+             Node& box = Box(canvas, {100, 100});
+             box.SetLocalPosition({400, 0, 0});
+             return [&box] {
+                 box.SetLocalPosition({0, 0, 0});
+                 box.Add<UIImage>().m_RaycastTarget = true;
+             };
+         }},
         {"a cover lets presses through",
          [&](Node& canvas) {
              Node& cover = target(Box(canvas, {.anchors = Anchor::Fill}));
