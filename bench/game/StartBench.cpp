@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/net/Http.h"
 #include "engine/storage/PictureDecoder.h"
+#include "runner/Instructions.h"
 #include "support/TempFolder.h"
 
 namespace mg {
@@ -51,6 +52,10 @@ void FramesAfterLoading(benchmark::State& state, bool wasPlayedBefore) {
 
     double worst = 0;
     int slow = 0;
+    // The frames alone, also under callgrind.
+    const bench::InstructionCounter counter;
+    std::uint64_t instructions = 0;
+    std::uint64_t mostInAFrame = 0;
     for (auto _ : state) {
         drive::Driver driver(options);
         driver.Ready();
@@ -58,9 +63,14 @@ void FramesAfterLoading(benchmark::State& state, bool wasPlayedBefore) {
             // What the driver waits for before each frame is no part of it.
             Http::WaitUntilIdle();
             PictureDecoder::WaitUntilIdle();
+            const std::uint64_t counted = counter.Read();
             const double start = ThreadMilliseconds();
+            counter.Resume();
             driver.Frame();
+            counter.Pause();
             const double spent = ThreadMilliseconds() - start;
+            instructions = counter.Read();
+            mostInAFrame = std::max(mostInAFrame, instructions - counted);
             worst = std::max(worst, spent);
             slow += spent > 0.5;
         }
@@ -68,6 +78,10 @@ void FramesAfterLoading(benchmark::State& state, bool wasPlayedBefore) {
     state.counters["copies"] = copies;
     state.counters["worstFrameMs"] = worst;
     state.counters["over0.5ms"] = slow;
+    if (counter.IsAvailable()) {
+        state.counters["instructions"] = static_cast<double>(instructions);
+        state.counters["mostInAFrame"] = static_cast<double>(mostInAFrame);
+    }
 }
 BENCHMARK_CAPTURE(FramesAfterLoading, FirstLaunch, false)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FramesAfterLoading, PlayedBefore, true)->Iterations(1)->Unit(benchmark::kSecond);

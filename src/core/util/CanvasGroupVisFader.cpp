@@ -22,7 +22,10 @@ void CanvasGroupVisFader::Update() {
         m_CanvasGroup->m_Alpha = m_CurrentAlpha;
     }
     const bool isNear = Port<CameraZoom>::Get().GetExtraZoomOutAmount() < kHidingZoom;
-    if (isNear != m_IsShowing) m_IsShowing = m_CanvasGroup->m_Interactable = m_CanvasGroup->m_BlocksRaycasts = isNear;
+    if (isNear != m_IsShowing) {
+        m_IsShowing = m_CanvasGroup->m_Interactable = isNear;
+        m_CanvasGroup->SetBlocksRaycasts(isNear);
+    }
 }
 
 }  // namespace mg

@@ -15,6 +15,7 @@ Routine WaitThen(float seconds, std::function<void()> action) {
 }  // namespace
 
 void Component::SetEnabled(bool enabled) {
+    if (enabled != m_Enabled) Node::NoteChange();
     m_Enabled = enabled;
     Refresh();
 }

@@ -35,6 +35,7 @@ Node& Instantiate(const Template& original, Node& parent, std::string name) {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     const BuildScope scope;
+    NoteChange();
     Component& added = *m_Components.emplace_back(std::move(component));
     added.m_Node = this;
     added.m_Serial = ++componentsMade;
@@ -61,6 +62,7 @@ void Node::SetLayerRecursively(int layer) {
 void Node::SetActive(bool active) {
     if (active == m_ActiveSelf) return;
     m_ActiveSelf = active;
+    NoteChange();
     InvalidateLayout();
     RefreshActive();
 }
@@ -99,6 +101,7 @@ void Node::KeepAcrossScenes() {
 Node& Node::TopAncestor() { return m_Parent && m_Parent->m_Parent ? m_Parent->TopAncestor() : *this; }
 
 Node& Node::AddChild(std::string name) {
+    NoteChange();
     Node& child = *m_Children.emplace_back(new Node);
     child.m_Name = std::move(name);
     child.m_Parent = this;
@@ -129,6 +132,7 @@ bool Node::IsWithin(const Node& ancestor) const {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    NoteChange();
     InvalidateLayout();
     auto& siblings = m_Parent->m_Children;
     const auto place = siblings.begin() + SiblingIndex();
@@ -152,7 +156,7 @@ void Node::SetParent(Node& parent, Keep keep) {
     if (keepWorld) {
         SetPosition(position);
         SetRotation(rotation);
-        if (const Vec3 outer = parent.WorldScale(); outer.x * outer.y * outer.z != 0) m_Scale = scale / outer;
+        if (const Vec3 outer = parent.WorldScale(); outer.x * outer.y * outer.z != 0) SetLocalScale(scale / outer);
     }
     RefreshActive();
 }
@@ -176,12 +180,13 @@ Quat Node::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_Rotatio
 Vec3 Node::WorldScale() const { return m_Parent ? m_Parent->WorldScale() * m_Scale : m_Scale; }
 
 void Node::SetPosition(Vec3 position) {
-    m_Position = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
-    if (m_Rect) m_Position -= Vec3(m_Rect->RestPosition(), 0);
+    Vec3 local = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+    if (m_Rect) local -= Vec3(m_Rect->RestPosition(), 0);
+    SetLocalPosition(local);
 }
 
 void Node::SetRotation(Quat rotation) {
-    m_Rotation = m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation;
+    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation);
 }
 
 Vec3 Node::TransformPoint(Vec3 local) const {

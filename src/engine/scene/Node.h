@@ -70,10 +70,10 @@ public:
     Vec3 LocalPosition() const { return m_Position; }
     Quat LocalRotation() const { return m_Rotation; }
     Vec3 LocalScale() const { return m_Scale; }
-    void SetLocalPosition(Vec3 position) { m_Position = position; }
-    void SetLocalRotation(Quat rotation) { m_Rotation = rotation; }
-    void SetLocalScale(Vec3 scale) { m_Scale = scale; }
-    void SetLocalScale(float scale) { m_Scale = Vec3(scale); }
+    void SetLocalPosition(Vec3 position) { ChangePlace(m_Position, position); }
+    void SetLocalRotation(Quat rotation) { ChangePlace(m_Rotation, rotation); }
+    void SetLocalScale(Vec3 scale) { Change(m_Scale, scale); }
+    void SetLocalScale(float scale) { Change(m_Scale, Vec3(scale)); }
     Vec3 Position() const { return TransformPoint(Vec3(0)); }
     Quat Rotation() const;
     Vec3 WorldScale() const;
@@ -129,6 +129,16 @@ public:
     // The node's rectangle, if it is part of the interface.
     UIRect* GetRect() const { return m_Rect; }
 
+    // Counts the changes to any node's scale, activity, parent, children or components, to what the interface's
+    // rectangles measure and take presses with, and to the place of a node marked as kept. What is worked out from the
+    // tree holds while the count stands still.
+    static std::uint64_t Changes() { return s_Changes; }
+    static void NoteChange() { ++s_Changes; }
+    // What is worked out from a node's place and kept marks the node, until the marks are forgotten. Moving or turning
+    // a node that is not marked is no change: nothing kept depends on where it stands.
+    void MarkPlaceKept() const { m_PlaceKeptIn = s_PlaceKeeping; }
+    static void ForgetKeptPlaces() { ++s_PlaceKeeping; }
+
 private:
     friend class BuildScope;
     friend class Scene;
@@ -144,6 +154,19 @@ private:
     void InvalidateLayout();
     void ForEachComponent(const std::function<void(Component&)>& visit) const;
     Vec3 PositionInParent() const;
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field != value) NoteChange();
+        field = value;
+    }
+    template <class T>
+    void ChangePlace(T& field, const T& value) {
+        if (field != value && m_PlaceKeptIn == s_PlaceKeeping) NoteChange();
+        field = value;
+    }
+
+    static inline std::uint64_t s_Changes = 0;
+    static inline std::uint64_t s_PlaceKeeping = 1;
 
     std::string m_Name;
     std::string m_Tag;
@@ -158,6 +181,7 @@ private:
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_Kept = false;
+    mutable std::uint64_t m_PlaceKeptIn = 0;
 };
 
 // A recipe for a subtree, of which any number of copies can be made.

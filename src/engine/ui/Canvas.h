@@ -63,10 +63,16 @@ public:
     // Off: the buttons below do nothing, but still cover what lies under them.
     bool m_Interactable = true;
     // Off: presses pass through everything below.
-    bool m_BlocksRaycasts = true;
+    bool BlocksRaycasts() const { return m_BlocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) {
+        if (blocks != m_BlocksRaycasts) Node::NoteChange();
+        m_BlocksRaycasts = blocks;
+    }
 
 private:
     void Build() override { UIRect::Of(GetNode()).m_Group = this; }
+
+    bool m_BlocksRaycasts = true;
 };
 
 }  // namespace mg

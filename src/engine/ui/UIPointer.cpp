@@ -1,9 +1,12 @@
 #include "engine/ui/UIPointer.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <ranges>
 
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIGraphic.h"
@@ -23,7 +26,7 @@ Node* HitWithin(Node& node, Vec2 point) {
     const Vec3 scale = node.LocalScale();
     if (!node.IsActiveSelf() || scale.x == 0 || scale.y == 0) return nullptr;
     const UIRect* rect = node.GetRect();
-    if (rect && rect->Group() && !rect->Group()->m_BlocksRaycasts) return nullptr;
+    if (rect && rect->Group() && !rect->Group()->BlocksRaycasts()) return nullptr;
 
     const Vec3 origin = node.LocalPosition() + Vec3(rect ? rect->RestPosition() : Vec2(0), 0);
     const Vec2 local = Vec2(glm::conjugate(node.LocalRotation()) * (Vec3(point, 0) - origin)) / Vec2(scale);
@@ -38,40 +41,149 @@ Node* HitWithin(Node& node, Vec2 point) {
     return (graphic && graphic->IsEnabled() && graphic->m_RaycastTarget) || ButtonOn(node) ? &node : nullptr;
 }
 
-// HitWithin for several points at once, of which `live` marks those to test: whether any of them hits.
-bool HitsWithin(Node& node, const Vec2* points, unsigned live, bool isParentSettled = false) {
+// What a walk through the screen canvases finds for hit tests of several points: the nodes on the way to each button
+// and raycast target, with their placements worked out. Nodes under which nothing takes presses are left out, since no
+// point can hit there. What a clipping rectangle holds is looked at only once a point falls inside it, so that the
+// pages and lists that lie outside their frames cost nothing. Kept while Node::Changes() stands still, within one
+// frame: the nodes with a step are marked, so that moving any of them is a change, while moving the sale pop-ups and
+// other parts that take no presses is not. Whether a rectangle clips or masks and whether a graphic takes presses are
+// set as their nodes are made.
+struct Step {
+    Node* node;
+    Vec3 origin;
+    Quat turn;
+    Vec2 scale;
+    Rect bounds;
+    bool hasRect;
+    bool isTurned;
+    bool isScaled;
+    bool clips;
+    bool isTarget;
+    bool isOpened = false;
+    // The steps of its children, in the order of the walk: `children[firstChild]` and on.
+    std::uint32_t firstChild = 0;
+    std::uint32_t childCount = 0;
+};
+
+struct Walk {
+    std::vector<Step> steps;
+    std::vector<std::uint32_t> children;
+    std::vector<std::uint32_t> canvases;
+    std::int64_t frame = -1;
+    std::uint64_t changes = 0;
+};
+
+Walk walk;
+
+constexpr auto kNone = std::numeric_limits<std::uint32_t>::max();
+
+std::uint32_t Gather(Node& node, bool isParentSettled);
+
+// Lists the steps of a step's children.
+void Open(std::uint32_t at) {
+    walk.steps[at].isOpened = true;
+    Node& node = *walk.steps[at].node;
+    const bool hasRect = walk.steps[at].hasRect;
+    std::array<std::uint32_t, 16> few{};
+    std::vector<std::uint32_t> many;
+    std::size_t count = 0;
+    for (const auto& child : node.Children() | std::views::reverse) {
+        const std::uint32_t step = Gather(*child, hasRect);
+        if (step == kNone) continue;
+        if (count < few.size()) {
+            few[count] = step;
+        } else {
+            if (many.empty()) many.assign(few.begin(), few.end());
+            many.push_back(step);
+        }
+        ++count;
+    }
+    const std::span<const std::uint32_t> found = many.empty() ? std::span(few.data(), count) : std::span(many);
+    walk.steps[at].firstChild = static_cast<std::uint32_t>(walk.children.size());
+    walk.steps[at].childCount = static_cast<std::uint32_t>(found.size());
+    walk.children.insert(walk.children.end(), found.begin(), found.end());
+}
+
+// The step of a node, or kNone where no point can hit within it.
+std::uint32_t Gather(Node& node, bool isParentSettled) {
     const Vec3 scale = node.LocalScale();
-    if (!node.IsActiveSelf() || scale.x == 0 || scale.y == 0) return false;
+    if (!node.IsActiveSelf() || scale.x == 0 || scale.y == 0) return kNone;
     const UIRect* rect = node.GetRect();
-    if (rect && rect->Group() && !rect->Group()->m_BlocksRaycasts) return false;
+    if (rect && rect->Group() && !rect->Group()->BlocksRaycasts()) return kNone;
 
     const auto [rest, bounds] = rect ? rect->RestPositionAndLocalRect(isParentSettled) : std::pair<Vec2, Rect>{};
-    const Vec3 origin = node.LocalPosition() + Vec3(rest, 0);
     const Quat turn = glm::conjugate(node.LocalRotation());
-    // Turning a finite point by no angle, or dividing it by one, gives the same comparisons, so most nodes skip both.
-    const bool isTurned = turn != glm::identity<Quat>();
-    const bool isScaled = scale.x != 1 || scale.y != 1;
-    const bool clips = rect && (rect->m_ClipsChildren || rect->m_MasksChildren);
+    const UIGraphic* graphic = rect ? rect->Graphic() : nullptr;
+    const auto at = static_cast<std::uint32_t>(walk.steps.size());
+    walk.steps.push_back({
+        .node = &node,
+        .origin = node.LocalPosition() + Vec3(rest, 0),
+        .turn = turn,
+        .scale = Vec2(scale),
+        .bounds = bounds,
+        .hasRect = rect != nullptr,
+        // Turning a finite point by no angle, or dividing it by one, gives the same comparisons, so most nodes skip
+        // both.
+        .isTurned = turn != glm::identity<Quat>(),
+        .isScaled = scale.x != 1 || scale.y != 1,
+        .clips = rect && (rect->m_ClipsChildren || rect->m_MasksChildren),
+        .isTarget = rect && ((graphic && graphic->IsEnabled() && graphic->m_RaycastTarget) || ButtonOn(node)),
+    });
+    if (!walk.steps[at].clips) Open(at);
+    const Step& step = walk.steps[at];
+    if (step.clips || step.isTarget || step.childCount > 0) {
+        node.MarkPlaceKept();
+        return at;
+    }
+    walk.children.resize(step.firstChild);
+    walk.steps.pop_back();
+    return kNone;
+}
+
+Walk& CurrentWalk() {
+    if (walk.frame == Time::FrameCount() && walk.changes == Node::Changes()) return walk;
+    Node::ForgetKeptPlaces();
+    walk.steps.clear();
+    walk.children.clear();
+    walk.canvases.clear();
+    for (const Canvas* canvas : Canvas::All() | std::views::reverse) {
+        if (canvas->IsInWorld()) continue;
+        const UIRaycaster* raycaster = canvas->GetNode().GetRect()->Raycaster();
+        if (!raycaster || !raycaster->IsEnabled()) continue;
+        if (const std::uint32_t at = Gather(canvas->GetNode(), false); at != kNone) walk.canvases.push_back(at);
+    }
+    // Settling the layout on the way changes nothing that the walk depends on.
+    walk.frame = Time::FrameCount();
+    walk.changes = Node::Changes();
+    return walk;
+}
+
+// HitWithin for several points at once, of which `live` marks those to test: whether any of them hits.
+bool HitsWithin(std::uint32_t at, const Vec2* points, unsigned live) {
     std::array<Vec2, UIPointer::kMostPoints> local{};
     unsigned inside = 0;
-    for (unsigned bit = 0; bit < UIPointer::kMostPoints; ++bit) {
-        if (!(live >> bit & 1)) continue;
-        const Vec3 offset = Vec3(points[bit], 0) - origin;
-        local[bit] = isTurned ? Vec2(turn * offset) : Vec2(offset);
-        if (isScaled) local[bit] /= Vec2(scale);
-        if (rect && bounds.Contains(local[bit])) {
-            inside |= 1u << bit;
-        } else if (clips) {
-            live &= ~(1u << bit);
+    {
+        const Step& step = walk.steps[at];
+        for (unsigned bit = 0; bit < UIPointer::kMostPoints; ++bit) {
+            if (!(live >> bit & 1)) continue;
+            const Vec3 offset = Vec3(points[bit], 0) - step.origin;
+            local[bit] = step.isTurned ? Vec2(step.turn * offset) : Vec2(offset);
+            if (step.isScaled) local[bit] /= step.scale;
+            if (step.hasRect && step.bounds.Contains(local[bit])) {
+                inside |= 1u << bit;
+            } else if (step.clips) {
+                live &= ~(1u << bit);
+            }
         }
     }
     if (!live) return false;
-    for (const auto& child : node.Children() | std::views::reverse) {
-        if (HitsWithin(*child, local.data(), live, rect != nullptr)) return true;
+    if (!walk.steps[at].isOpened) Open(at);
+    // By index, since opening a step below adds to the lists.
+    const std::uint32_t first = walk.steps[at].firstChild;
+    for (std::uint32_t child = 0; child < walk.steps[at].childCount; ++child) {
+        if (HitsWithin(walk.children[first + child], local.data(), live)) return true;
     }
-    if (!inside) return false;
-    const UIGraphic* graphic = rect->Graphic();
-    return (graphic && graphic->IsEnabled() && graphic->m_RaycastTarget) || ButtonOn(node);
+    return inside && walk.steps[at].isTarget;
 }
 
 bool IsInteractable(const UIButton& button) {
@@ -135,13 +247,8 @@ bool UIPointer::HitsAny(std::span<const Vec2> points) {
     const std::size_t count = std::min(points.size(), kMostPoints);
     std::array<Vec2, kMostPoints> screen{};
     std::copy_n(points.begin(), count, screen.begin());
-    for (const Canvas* canvas : Canvas::All() | std::views::reverse) {
-        if (canvas->IsInWorld()) continue;
-        const UIRaycaster* raycaster = canvas->GetNode().GetRect()->Raycaster();
-        if (!raycaster || !raycaster->IsEnabled()) continue;
-        if (HitsWithin(canvas->GetNode(), screen.data(), (1u << count) - 1)) return true;
-    }
-    return false;
+    return std::ranges::any_of(CurrentWalk().canvases,
+                               [&](std::uint32_t at) { return HitsWithin(at, screen.data(), (1u << count) - 1); });
 }
 
 UIButton* UIPointer::ButtonAt(Vec2 point) {

@@ -36,7 +36,8 @@ void CanvasFadeListener::SetVisibility(bool isVisible) {
 
 void CanvasFadeListener::Update() {
     if (m_IsNextFrame && m_IsVisible != m_LastVisible) {
-        m_LastVisible = m_CanvasGroup->m_Interactable = m_CanvasGroup->m_BlocksRaycasts = m_IsVisible;
+        m_LastVisible = m_CanvasGroup->m_Interactable = m_IsVisible;
+        m_CanvasGroup->SetBlocksRaycasts(m_IsVisible);
         m_Anim->Play((m_IsVisible ? kFadeIn : kFadeOff).Name());
     }
     m_IsNextFrame = true;

@@ -44,7 +44,8 @@ void DynamicHorizontalLayout::SetLockedBottomButton(int index, bool isLocked) {
 
 void DynamicHorizontalLayout::SetPresence(float presence) {
     m_CanvasGroup->m_Alpha = presence;
-    m_CanvasGroup->m_Interactable = m_CanvasGroup->m_BlocksRaycasts = presence >= 1;
+    m_CanvasGroup->m_Interactable = presence >= 1;
+    m_CanvasGroup->SetBlocksRaycasts(presence >= 1);
     GetNode().SetLocalPosition({0, (presence - 1) * kit::kBottomBarHeight, 0});
 }
 

@@ -89,7 +89,8 @@ void MainMenuSlider::AnnouncePage(int index) {
 void MainMenuSlider::ShowNearbyPages() {
     for (int i = 0; i < kMenuPageCount; ++i) {
         CanvasGroup& group = *m_CanvasGrpList[i];
-        group.m_Interactable = group.m_BlocksRaycasts = std::abs(i - m_PageIndex) <= 1;
+        group.m_Interactable = std::abs(i - m_PageIndex) <= 1;
+        group.SetBlocksRaycasts(group.m_Interactable);
         group.m_Alpha = group.m_Interactable ? 1 : 0;
     }
 }

@@ -77,7 +77,7 @@ TEST_F(LayoutTest, AClickNeedsPressAndReleaseOnAnUncoveredButton) {
     Node& cover = NewCanvas(1);
     cover.Add<UIImage>().m_RaycastTarget = true;
     Gesture({50, 50}, {50, 50});
-    CanvasGroup::Of(cover).m_BlocksRaycasts = false;
+    CanvasGroup::Of(cover).SetBlocksRaycasts(false);
     canvas.Get<UIRaycaster>()->SetEnabled(false);
     Gesture({50, 50}, {50, 50});
     EXPECT_EQ(heard, "");
@@ -102,7 +102,7 @@ TEST_F(LayoutTest, AskingAboutSeveralPointsAgreesWithAHitTestAtEach) {
     target(sticking);
     target(Box(canvas, {.width = 100, .height = 100, .anchors = Anchor::TopRight})).SetLocalScale({0, 1, 1});
     Node& passing = target(Box(canvas, {.width = 200, .height = 200, .anchors = Anchor::TopLeft}));
-    CanvasGroup::Of(passing).m_BlocksRaycasts = false;
+    CanvasGroup::Of(passing).SetBlocksRaycasts(false);
     Box(canvas, {.width = 150, .height = 150, .anchors = Anchor::Right}).Add<UIButton>();
     Box(canvas, {.width = 150, .height = 150, .anchors = Anchor::Left});
 
@@ -123,6 +123,105 @@ TEST_F(LayoutTest, AskingAboutSeveralPointsAgreesWithAHitTestAtEach) {
         const std::span group(points.data() + first, 5);
         const bool any = std::ranges::any_of(group, [](Vec2 point) { return UIPointer::HitTest(point) != nullptr; });
         ASSERT_EQ(UIPointer::HitsAny(group), any) << first;
+    }
+}
+
+// What one walk finds is kept for the other labels of the frame: every change between two questions in one frame shows
+// in the second answer, as a hit test there would find it.
+TEST_F(LayoutTest, AskingAgainInTheSameFrameSeesWhatChangedSince) {
+    const Vec2 point{540, 960};
+    const auto target = [](Node& node) -> Node& {
+        node.Add<UIImage>().m_RaycastTarget = true;
+        return node;
+    };
+    struct Case {
+        const char* name;
+        // Builds on a canvas of its own and returns the change.
+        std::function<std::function<void()>(Node& canvas)> build;
+    };
+    const Case cases[] = {
+        {"a hidden cover shows",
+         [&](Node& canvas) {
+             Node& cover = target(Box(canvas, {.anchors = Anchor::Fill}));
+             cover.SetActive(false);
+             return [&cover] { cover.SetActive(true); };
+         }},
+        {"a cover moves over the point",
+         [&](Node& canvas) {
+             Node& cover = target(Box(canvas, {100, 100}));
+             cover.SetLocalPosition({400, 0, 0});
+             return [&cover] { cover.SetLocalPosition({0, 0, 0}); };
+         }},
+        {"a cover turns over the point",
+         [&](Node& canvas) {
+             Node& arm = target(Box(canvas, {600, 40}));
+             arm.SetLocalPosition({0, -250, 0});
+             return [&arm] { arm.SetLocalRotation(glm::angleAxis(glm::half_pi<float>(), Vec3(0, 0, 1))); };
+         }},
+        {"a cover of no width takes its size",
+         [&](Node& canvas) {
+             Node& cover = target(Box(canvas, {100, 100}));
+             cover.SetLocalScale({0, 1, 1});
+             return [&cover] { cover.SetLocalScale(1); };
+         }},
+        {"a cover grows over the point",
+         [&](Node& canvas) {
+             Node& cover = target(Box(canvas, {100, 100}));
+             cover.SetLocalPosition({150, 0, 0});
+             return [&cover] { cover.GetRect()->SetSize({400, 100}); };
+         }},
+        {"a cover is made", [&](Node& canvas) { return [&canvas] { canvas.Add<UIImage>().m_RaycastTarget = true; }; }},
+        {"a plain box moves over the point and starts taking presses",
+         [&](Node& canvas) {
+             Node& box = Box(canvas, {100, 100});
+             box.SetLocalPosition({400, 0, 0});
+             return [&box] {
+                 box.SetLocalPosition({0, 0, 0});
+                 box.Add<UIImage>().m_RaycastTarget = true;
+             };
+         }},
+        {"a cover lets presses through",
+         [&](Node& canvas) {
+             Node& cover = target(Box(canvas, {.anchors = Anchor::Fill}));
+             return [&cover] { CanvasGroup::Of(cover).SetBlocksRaycasts(false); };
+         }},
+        {"a button is switched off",
+         [&](Node& canvas) {
+             auto& button = Box(canvas, {100, 100}).Add<UIButton>();
+             return [&button] { button.SetEnabled(false); };
+         }},
+        {"the canvas stops taking presses",
+         [&](Node& canvas) {
+             target(Box(canvas, {100, 100}));
+             return [&canvas] { canvas.Get<UIRaycaster>()->SetEnabled(false); };
+         }},
+        {"a cover moves into a clip that lies elsewhere",
+         [&](Node& canvas) {
+             Node& clip = Box(canvas, {100, 100});
+             clip.GetRect()->m_ClipsChildren = true;
+             clip.SetLocalPosition({300, 0, 0});
+             Node& cover = target(Box(canvas, {100, 100}));
+             return [&cover, &clip] { cover.SetParent(clip); };
+         }},
+        {"what a clip holds, once looked into, moves away",
+         [&](Node& canvas) {
+             Node& clip = Box(canvas, {300, 300});
+             clip.GetRect()->m_ClipsChildren = true;
+             Node& cover = target(Box(clip, {100, 100}));
+             return [&cover] { cover.SetLocalPosition({120, 0, 0}); };
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Node& canvas = NewCanvas(10);
+        const std::function<void()> change = each.build(canvas);
+        const bool before = UIPointer::HitTest(point) != nullptr;
+        EXPECT_EQ(UIPointer::HitsAny(std::span(&point, 1)), before);
+        change();
+        const bool after = UIPointer::HitTest(point) != nullptr;
+        EXPECT_NE(after, before);
+        EXPECT_EQ(UIPointer::HitsAny(std::span(&point, 1)), after);
+        canvas.SetActive(false);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/player/GameInstance.h"
 #include "core/ui/GivesWayToInterface.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
 #include "shop/placement/FloorTest.h"
 #include "shop/rooms/UnlockableRoomManager.h"
 #include "shop/rooms/UnlockableRoomText.h"
@@ -10,6 +11,18 @@ namespace {
 
 using testing::ElementsAre;
 using Rooms = UnlockableRoomManager;
+
+// Shows a cover over the whole screen among the frame's late steps, after the labels made before it have asked.
+class ShowsLate final : public Component {
+public:
+    explicit ShowsLate(Node& cover) : m_Cover(cover) {}
+
+private:
+    void Update() override { m_Cover->SetActive(true); }
+    UpdateOrder Order() const override { return UpdateOrder::Late; }
+
+    Handle<Node> m_Cover;
+};
 
 class RoomsTest : public FloorTest {
 protected:
@@ -52,6 +65,36 @@ TEST_F(RoomsTest, NoRoomLabelShowsUnderTheInterface) {
     countShownLabels();
     Play("drag 360 300 360 700 1\nwait 1");
     EXPECT_GT(countShownLabels(), 0);
+}
+
+// A label that asks after a pop-up has opened within the same frame sees the pop-up, though the labels that asked
+// before it in that frame did not.
+TEST_F(RoomsTest, ALabelAskingLaterInAFrameSeesAPopUpThatOpenedEarlierInIt) {
+    m_Options.size = {720, 960};
+    Open([] {}, ShopSize::Middling);
+    Play("drag 360 300 360 700 1\nwait 1");
+    Node* plate = nullptr;
+    for (const UnlockableRoomText* label : Scene::FindAll<UnlockableRoomText>()) {
+        Node* each = label->GetNode().FindDescendant("Plate");
+        if (each->IsActiveInHierarchy() && !each->Parent()->Get<GivesWayToInterface>()->IsCovered()) plate = each;
+    }
+    ASSERT_NE(plate, nullptr);
+    const GivesWayToInterface& earlier = *plate->Parent()->Get<GivesWayToInterface>();
+
+    Node& cover = Scene::Root().Spawn<Canvas>("Cover", 100).GetNode();
+    cover.Add<UIRaycaster>();
+    cover.Add<UIImage>().m_RaycastTarget = true;
+    cover.SetActive(false);
+    Scene::Root().Add<ShowsLate>(cover);
+    Node& holder = Scene::Root().AddChild("LaterLabel");
+    UIRect::Of(holder);
+    const GivesWayToInterface& later = holder.Add<GivesWayToInterface>(*plate);
+    m_Driver->Frame();
+    ASSERT_TRUE(cover.IsActiveSelf());
+    EXPECT_FALSE(earlier.IsCovered());
+    EXPECT_TRUE(later.IsCovered());
+    m_Driver->Frame();
+    EXPECT_TRUE(earlier.IsCovered());
 }
 
 TEST_F(RoomsTest, ALevelOpensOneRoomNextToAnOpenOne) {
