@@ -1,6 +1,7 @@
 #include "core/ui/GivesWayToInterface.h"
 
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIPointer.h"
@@ -51,13 +52,12 @@ Rect ScreenRectOf(const Node& node) {
     return bounds;
 }
 
+// Only the part on the screen is asked about: beyond its edges lie the menu's other pages, which nobody sees.
 bool IsUnderInterface(const Rect& onScreen) {
-    if (onScreen.IsEmpty()) return false;
-    const Vec2 corners[] = {onScreen.min,
-                            onScreen.max,
-                            onScreen.Center(),
-                            {onScreen.min.x, onScreen.max.y},
-                            {onScreen.max.x, onScreen.min.y}};
+    const Rect shown = onScreen.Intersection({Vec2(0), Screen::Size()});
+    if (shown.IsEmpty()) return false;
+    const Vec2 corners[] = {
+        shown.min, shown.max, shown.Center(), {shown.min.x, shown.max.y}, {shown.max.x, shown.min.y}};
     return UIPointer::HitsAny(corners);
 }
 

@@ -73,10 +73,17 @@ TEST_F(RoomsTest, ALabelAskingLaterInAFrameSeesAPopUpThatOpenedEarlierInIt) {
     m_Options.size = {720, 960};
     Open([] {}, ShopSize::Middling);
     Play("drag 360 300 360 700 1\nwait 1");
+    // A plate wholly on the screen that nothing covers yet.
+    const Rect screen{Vec2(0), Vec2(m_Options.size)};
     Node* plate = nullptr;
     for (const UnlockableRoomText* label : Scene::FindAll<UnlockableRoomText>()) {
         Node* each = label->GetNode().FindDescendant("Plate");
-        if (each->IsActiveInHierarchy() && !each->Parent()->Get<GivesWayToInterface>()->IsCovered()) plate = each;
+        const Rect onScreen = ScreenRectOf(*each);
+        const bool isWhollyShown =
+            !onScreen.IsEmpty() && screen.Contains(onScreen.min) && screen.Contains(onScreen.max);
+        if (each->IsActiveInHierarchy() && isWhollyShown && !each->Parent()->Get<GivesWayToInterface>()->IsCovered()) {
+            plate = each;
+        }
     }
     ASSERT_NE(plate, nullptr);
     const GivesWayToInterface& earlier = *plate->Parent()->Get<GivesWayToInterface>();
