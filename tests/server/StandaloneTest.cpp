@@ -146,6 +146,36 @@ TEST(Program, AnswersWithAnErrorWhileTheDatabaseIsAwayAndRecovers) {
     EXPECT_THAT(server.process.ReadAll(), testing::Not(testing::HasSubstr(ann.Token())));
 }
 
+// A save's bytes reach the database by a way of their own, which must likewise fail while it is away and replace the
+// connections it broke once it is back.
+TEST(Program, SendsASaveAgainOnceTheDatabaseIsBack) {
+    ScratchDatabase database(Dialect::Postgres);
+    Running server(database);
+    Client ann(server.Port(), "ann");
+    const auto save = [](int version) {
+        std::string bytes(300'000, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 + version);
+        return bytes;
+    };
+    ASSERT_TRUE(ann.Upload(save(0)));
+
+    std::string address = ann.Call(InitiateUpload{std::string(kSaveFileName)}).address;
+    database.Crash();
+    EXPECT_EQ(ann.Http("PUT", address, save(1)).status, 503);
+    database.Start();
+    ASSERT_EQ(ann.Http("PUT", address, save(1)).status, 200);
+    ann.Call(FinalizeUpload{std::string(kSaveFileName)});
+    EXPECT_TRUE(ann.Download() == save(1));
+
+    // No request meets this outage, so the upload finds the server's connections dead.
+    address = ann.Call(InitiateUpload{std::string(kSaveFileName)}).address;
+    database.Crash();
+    database.Start();
+    ASSERT_EQ(ann.Http("PUT", address, save(2)).status, 200);
+    ann.Call(FinalizeUpload{std::string(kSaveFileName)});
+    EXPECT_TRUE(ann.Download() == save(2));
+}
+
 // The database allows fewer connections than the server would open: the calls beyond them wait for one it holds.
 TEST(Program, MakesDoWithTheConnectionsTheDatabaseAllows) {
     ScratchDatabase database(Dialect::Postgres, 12);

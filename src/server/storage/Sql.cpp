@@ -27,10 +27,13 @@ auto Checked(Action action) {
     }
 }
 
-std::string NumberParameters(std::string_view statement) {
+// SOCI's marks are ":p1", ":p2" and so on, and PostgreSQL's own "$1", "$2".
+std::string NumberParameters(std::string_view statement, std::string_view mark = ":p") {
     std::string numbered;
     int count = 0;
-    for (const char letter : statement) numbered += letter == '?' ? fmt::format(":p{}", ++count) : std::string{letter};
+    for (const char letter : statement) {
+        numbered += letter == '?' ? fmt::format("{}{}", mark, ++count) : std::string{letter};
+    }
     return numbered;
 }
 
@@ -82,12 +85,26 @@ __attribute__((no_sanitize("vptr"))) sqlite_api::sqlite3* SqliteOf(soci::session
     return static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_;
 }
 
+__attribute__((no_sanitize("vptr"))) PGconn* PostgresOf(soci::session& session) {
+    return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
+}
+
+using PostgresResult = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// A statement that failed, or a connection that broke, throws as SOCI's would.
+PostgresResult CheckedResult(PGconn* connection, PGresult* result) {
+    PostgresResult owned(result, &PQclear);
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return owned;
+    const std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
+    throw DatabaseError(message.empty() ? "The database gave no answer" : message.substr(0, message.find('\n')));
+}
+
 }  // namespace
 
-// As above, for the cast.
-__attribute__((no_sanitize("vptr"))) bool Sql::IsStillOpen() const {
+bool Sql::IsStillOpen() const {
     if (m_Dialect != Dialect::Postgres) return true;
-    PGconn* connection = static_cast<soci::postgresql_session_backend*>(m_Session->get_backend())->conn_;
+    PGconn* connection = PostgresOf(*m_Session);
     if (PQstatus(connection) != CONNECTION_OK) return false;
     pollfd socket{.fd = PQsocket(connection), .events = POLLIN};
     return poll(&socket, 1, 0) == 0;
@@ -209,12 +226,36 @@ struct Sql::Native {
     sqlite_api::sqlite3_stmt* statement = nullptr;
 };
 
-std::int64_t Sql::RunWithBytes(std::string_view statement, std::string_view bytes, const Row& parameters) {
-    if (m_Dialect != Dialect::Sqlite) {
-        Row all{Bytes(bytes)};
-        all.insert(all.end(), parameters.begin(), parameters.end());
-        return Run(statement, all);
+std::int64_t Sql::RunWithBinaryBytes(std::string_view statement, std::string_view bytes, const Row& parameters) {
+    PGconn* connection = PostgresOf(*m_Session);
+    auto found = m_WithBinaryBytes.find(statement);
+    if (found == m_WithBinaryBytes.end()) {
+        std::string name = fmt::format("with_bytes_{}", m_WithBinaryBytes.size());
+        const std::string numbered = NumberParameters(statement, "$");
+        CheckedResult(connection, PQprepare(connection, name.c_str(), numbered.c_str(), 0, nullptr));
+        found = m_WithBinaryBytes.emplace(statement, std::move(name)).first;
     }
+    // The bytes go as they are; the other values as text, as SOCI sends them. A null pointer would be a null value.
+    const int count = static_cast<int>(parameters.size()) + 1;
+    std::vector<const char*> values{bytes.empty() ? "" : bytes.data()};
+    std::vector<int> lengths{static_cast<int>(bytes.size())};
+    std::vector<int> formats{1};
+    for (const Cell& parameter : parameters) {
+        values.push_back(parameter.Text().c_str());
+        lengths.push_back(0);
+        formats.push_back(0);
+    }
+    const PostgresResult result = CheckedResult(
+        connection,
+        PQexecPrepared(connection, found->second.c_str(), count, values.data(), lengths.data(), formats.data(), 0));
+    std::int64_t changed = 0;
+    const std::string_view tuples = PQcmdTuples(result.get());
+    std::from_chars(tuples.data(), tuples.data() + tuples.size(), changed);
+    return changed;
+}
+
+std::int64_t Sql::RunWithBytes(std::string_view statement, std::string_view bytes, const Row& parameters) {
+    if (m_Dialect == Dialect::Postgres) return RunWithBinaryBytes(statement, bytes, parameters);
     using namespace sqlite_api;
     sqlite3* connection = SqliteOf(*m_Session);
     auto found = m_Native.find(statement);

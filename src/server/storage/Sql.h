@@ -76,8 +76,8 @@ public:
     // Binary content goes in through this parameter, given as Bytes(...), and comes out through FromBytes.
     std::string_view BytesParameter() const;
     Cell Bytes(std::string_view bytes) const;
-    // The same as Run with Bytes(bytes) as the first parameter and the others after it. SQLite reads the bytes where
-    // they lie, rather than from copies of them.
+    // The same as Run with Bytes(bytes) as the first parameter and the others after it, but the bytes go as they are:
+    // SQLite reads them where they lie, and PostgreSQL is sent them in binary, not as twice as many digits.
     std::int64_t RunWithBytes(std::string_view statement, std::string_view bytes, const Row& parameters);
     std::string FromBytes(std::string stored) const;
     Dialect GetDialect() const { return m_Dialect; }
@@ -91,6 +91,7 @@ public:
 private:
     struct Prepared;
     Prepared& Bind(std::string_view statement, int columns, const Row& parameters);
+    std::int64_t RunWithBinaryBytes(std::string_view statement, std::string_view bytes, const Row& parameters);
 
     Dialect m_Dialect;
     // Apart, so that it stays where SQLite was told it is when the connection moves, and outlives the session.
@@ -100,6 +101,8 @@ private:
     // SQLite's own statements, for what SOCI would copy.
     struct Native;
     std::map<std::string, std::unique_ptr<Native>, std::less<>> m_Native;
+    // PostgreSQL's statements that take bytes in binary, by the names they were prepared under.
+    std::map<std::string, std::string, std::less<>> m_WithBinaryBytes;
 };
 
 }  // namespace mg::server
