@@ -1,9 +1,15 @@
 #include "server/storage/SqliteDatabase.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 #include "server/Log.h"
@@ -53,8 +59,47 @@ std::unique_ptr<Sql> Connect(const std::string& file) {
 std::unique_ptr<Sql> ConnectWriter(const std::string& file) {
     auto sql = Connect(file);
     sql->Run(fmt::format("PRAGMA cache_size = -{}", kWriterCache));
+    // Its commits are made durable apart, after it has gone on to the next.
+    sql->Run("PRAGMA synchronous = NORMAL");
     return sql;
 }
+
+// Syncs the log's bytes, and also the folder's entry for the log when the log is a file it has not seen before. A log
+// that is gone was copied into the file, and synced there, by the last connection that closed.
+class LogFileSync {
+public:
+    void operator()(const std::string& logFile) {
+        const int log = open(logFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (log < 0 && errno == ENOENT) return;
+        if (log < 0) Fail("open", logFile, errno);
+        struct stat status {};
+        const bool isSynced = fstat(log, &status) == 0 && fdatasync(log) == 0;
+        const int error = errno;
+        close(log);
+        if (!isSynced) Fail("sync", logFile, error);
+        {
+            const std::lock_guard lock(m_Mutex);
+            if (status.st_ino == m_SeenLog) return;
+        }
+        std::filesystem::path folder = std::filesystem::path(logFile).parent_path();
+        if (folder.empty()) folder = ".";
+        const int entries = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool isEntrySynced = entries >= 0 && fsync(entries) == 0;
+        const int entryError = errno;
+        if (entries >= 0) close(entries);
+        if (!isEntrySynced) Fail("sync", folder.string(), entryError);
+        const std::lock_guard lock(m_Mutex);
+        m_SeenLog = status.st_ino;
+    }
+
+private:
+    [[noreturn]] static void Fail(std::string_view what, const std::string& file, int error) {
+        throw DatabaseError(fmt::format("Cannot {} {}: {}", what, file, std::strerror(error)));
+    }
+
+    std::mutex m_Mutex;
+    ino_t m_SeenLog = 0;
+};
 
 // Returns why the work failed, if it did. A failure of the database itself ends the whole transaction.
 std::exception_ptr RunAlone(Sql& sql, const Database::Work& work) {
@@ -77,12 +122,16 @@ std::exception_ptr RunAlone(Sql& sql, const Database::Work& work) {
 struct SqliteDatabase::Job {
     const Work& work;
     std::exception_ptr failure;
+    // In a batch that is being committed.
+    bool isTaken = false;
     bool isDone = false;
     std::condition_variable wake;
 };
 
-SqliteDatabase::SqliteDatabase(const std::string& file)
+SqliteDatabase::SqliteDatabase(const std::string& file, SyncLog syncLog)
     : m_File(file),
+      m_SyncLog(syncLog ? std::move(syncLog)
+                        : SyncLog([sync = std::make_shared<LogFileSync>()](const std::string& log) { (*sync)(log); })),
       m_Readers(kReaders, [file] { return Connect(file); }),
       m_Writer(1,
                [this] {
@@ -107,23 +156,40 @@ void SqliteDatabase::Write(const Work& work) {
     Job job{work};
     std::unique_lock lock(m_Mutex);
     m_Waiting.push_back(&job);
-    job.wake.wait(lock, [&] { return job.isDone || !m_IsCommitting; });
+    job.wake.wait(lock, [&] { return job.isTaken || !m_IsCommitting; });
 
     // Whoever finds the writer free commits for everybody who is waiting.
-    if (!job.isDone) {
+    if (!job.isTaken) {
         m_IsCommitting = true;
         const std::vector<Job*> batch = std::exchange(m_Waiting, {});
+        for (Job* taken : batch) taken->isTaken = true;
         lock.unlock();
         Commit(batch);
         lock.lock();
         m_IsCommitting = false;
         if (!m_Waiting.empty()) m_Waiting.front()->wake.notify_one();
+        lock.unlock();
+        // The next batch is written meanwhile.
+        MakeDurable(batch);
+        lock.lock();
         for (Job* done : batch) {
             done->isDone = true;
             done->wake.notify_one();
         }
     }
+    job.wake.wait(lock, [&] { return job.isDone; });
     if (job.failure) std::rethrow_exception(job.failure);
+}
+
+void SqliteDatabase::MakeDurable(const std::vector<Job*>& batch) {
+    try {
+        m_SyncLog(m_File + "-wal");
+    } catch (...) {
+        // Whether they reached the disk is not known.
+        for (Job* job : batch) {
+            if (!job->failure) job->failure = std::current_exception();
+        }
+    }
 }
 
 void SqliteDatabase::Commit(const std::vector<Job*>& batch) {

@@ -3,11 +3,16 @@
 // Storage in one SQLite file. SQLite has one writer at a time, so the writes that gather while the disk is busy
 // share the next commit; each can still fail, and be undone, on its own.
 //
-// Commits go to the write-ahead log, and a thread of its own copies the log back into the file while the writer goes
-// on, so that no commit waits for that copy and its sync. Only when the log has grown long does the writer, between
-// two commits, copy the little that is left itself, so that the next commit starts the log afresh.
+// A commit writes to the log without waiting for the disk, and the writer goes on with the next batch while the log is
+// synced; the writes of a batch are answered once that sync is through. A reader may thus see a write a moment before
+// its writer hears that it is durable.
+//
+// A thread of its own copies the log back into the file while the writer goes on, so that no commit waits for that
+// copy and its sync. Only when the log has grown long does the writer, between two commits, copy the little that is
+// left itself, so that the next commit starts the log afresh.
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,7 +26,10 @@ namespace mg::server {
 
 class SqliteDatabase : public Database {
 public:
-    explicit SqliteDatabase(const std::string& file);
+    // Makes what the log file holds durable, or throws.
+    using SyncLog = std::function<void(const std::string& logFile)>;
+
+    explicit SqliteDatabase(const std::string& file, SyncLog syncLog = {});
     ~SqliteDatabase() override;
 
     void Read(const Work& work) override;
@@ -30,6 +38,7 @@ public:
 private:
     struct Job;
     void Commit(const std::vector<Job*>& batch);
+    void MakeDurable(const std::vector<Job*>& batch);
     // Called by the writer's connection after each of its commits.
     void Committed(int logPages);
     // Copies into the file what the log holds and no reader still needs from it.
@@ -37,6 +46,7 @@ private:
     void CopyLogUntilStopped();
 
     const std::string m_File;
+    SyncLog m_SyncLog;
     ConnectionPool m_Readers;
     ConnectionPool m_Writer;
     std::mutex m_Mutex;

@@ -1,0 +1,153 @@
+// What a write on SQLite waits for: its commit, and then the sync of the log, while the next batch is written.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <future>
+#include <mutex>
+
+#include "server/storage/SqliteDatabase.h"
+#include "server_rig/ScratchDatabase.h"
+
+namespace mg::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Holds every sync of the log until it is opened, and then lets it through or fails it.
+class SyncGate {
+public:
+    SqliteDatabase::SyncLog Sync() {
+        return [this](const std::string& logFile) {
+            std::unique_lock lock(m_Mutex);
+            m_Logs.push_back(logFile);
+            m_Changed.notify_all();
+            m_Changed.wait(lock, [&] { return m_IsOpen; });
+            if (m_IsFailing) throw DatabaseError("The disk has gone");
+        };
+    }
+
+    void Open(bool isFailing = false) {
+        const std::lock_guard lock(m_Mutex);
+        m_IsOpen = true;
+        m_IsFailing = isFailing;
+        m_Changed.notify_all();
+    }
+    void Close() {
+        const std::lock_guard lock(m_Mutex);
+        m_IsOpen = false;
+    }
+    void AwaitSyncs(std::size_t count) {
+        std::unique_lock lock(m_Mutex);
+        m_Changed.wait(lock, [&] { return m_Logs.size() >= count; });
+    }
+    std::vector<std::string> Logs() {
+        const std::lock_guard lock(m_Mutex);
+        return m_Logs;
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    std::vector<std::string> m_Logs;
+    bool m_IsOpen = true;
+    bool m_IsFailing = false;
+};
+
+class SqliteWrites : public testing::Test {
+protected:
+    SqliteWrites() {
+        database.Write([](Sql& sql) { sql.Run("CREATE TABLE notes (n BIGINT)"); });
+    }
+
+    std::future<void> Note(int n) {
+        return std::async(std::launch::async, [this, n] {
+            database.Write([n](Sql& sql) { sql.Run("INSERT INTO notes VALUES (?)", {n}); });
+        });
+    }
+    static bool IsAnswered(const std::future<void>& write) { return write.wait_for(0s) == std::future_status::ready; }
+
+    ScratchDatabase scratch{Dialect::Sqlite};
+    SyncGate syncs;
+    SqliteDatabase database{scratch.Target(), syncs.Sync()};
+};
+
+TEST_F(SqliteWrites, AreAnsweredOnlyOnceTheLogIsSyncedWhileTheNextOnesCommit) {
+    syncs.Close();
+    std::future<void> first = Note(1);
+    syncs.AwaitSyncs(2);
+    // The first is committed and waits for its sync; the writer has gone on, and the second commits meanwhile.
+    std::future<void> second = Note(2);
+    syncs.AwaitSyncs(3);
+    EXPECT_FALSE(IsAnswered(first));
+    EXPECT_FALSE(IsAnswered(second));
+
+    syncs.Open();
+    first.get();
+    second.get();
+    EXPECT_THAT(syncs.Logs(), testing::Each(scratch.Target() + "-wal"));
+    EXPECT_TRUE(std::filesystem::exists(scratch.Target() + "-wal"));
+}
+
+// Writes that gather while the writer is busy share a commit, and all of them wait for its sync, not only the one that
+// committed for the others.
+TEST_F(SqliteWrites, ThatShareACommitAllWaitForItsSync) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    int worked = 0;
+    bool isWriterHeld = true;
+    const auto mark = [&](int& count) {
+        const std::lock_guard lock(mutex);
+        ++count;
+        changed.notify_all();
+    };
+    const auto await = [&](const int& count, int least) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return count >= least; });
+    };
+    const auto write = [&](bool holdsWriter) {
+        return std::async(std::launch::async, [&, holdsWriter] {
+            mark(started);
+            database.Write([&, holdsWriter](Sql& sql) {
+                sql.Run("INSERT INTO notes VALUES (1)");
+                mark(worked);
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return !holdsWriter || !isWriterHeld; });
+            });
+        });
+    };
+
+    syncs.Close();
+    std::future<void> holder = write(true);
+    await(worked, 1);
+    std::vector<std::future<void>> others;
+    for (int i = 0; i < 4; ++i) others.push_back(write(false));
+    await(started, 5);
+    {
+        const std::lock_guard lock(mutex);
+        isWriterHeld = false;
+        changed.notify_all();
+    }
+    await(worked, 5);
+    // The holder's commit and at least one more wait for their syncs; none is answered yet.
+    syncs.AwaitSyncs(3);
+    EXPECT_FALSE(IsAnswered(holder));
+    for (const std::future<void>& other : others) EXPECT_FALSE(IsAnswered(other));
+
+    syncs.Open();
+    holder.get();
+    for (std::future<void>& other : others) other.get();
+}
+
+TEST_F(SqliteWrites, FailWhenTheLogCannotBeSynced) {
+    syncs.Open(true);
+    EXPECT_THROW(Note(1).get(), DatabaseError);
+    syncs.Open();
+    EXPECT_NO_THROW(Note(2).get());
+}
+
+}  // namespace
+}  // namespace mg::server
