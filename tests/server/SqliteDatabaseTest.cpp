@@ -142,6 +142,16 @@ TEST_F(SqliteWrites, ThatShareACommitAllWaitForItsSync) {
     for (std::future<void>& other : others) other.get();
 }
 
+// The log lies beside the file itself, not beside a link to it.
+TEST_F(SqliteWrites, SyncTheLogOfTheFileThatALinkLeadsTo) {
+    const std::filesystem::path link = std::filesystem::path(scratch.Target()).parent_path() / "link.db";
+    std::filesystem::create_symlink(scratch.Target(), link);
+    SyncGate linkedSyncs;
+    SqliteDatabase linked(link, linkedSyncs.Sync());
+    linked.Write([](Sql& sql) { sql.Run("INSERT INTO notes VALUES (1)"); });
+    EXPECT_THAT(linkedSyncs.Logs(), testing::ElementsAre(scratch.Target() + "-wal"));
+}
+
 TEST_F(SqliteWrites, FailWhenTheLogCannotBeSynced) {
     syncs.Open(true);
     EXPECT_THROW(Note(1).get(), DatabaseError);

@@ -120,6 +120,11 @@ void Sql::WatchLog(std::function<void(int pages)> committed) {
     sqlite_api::sqlite3_wal_hook(SqliteOf(*m_Session), hook, m_LogWatch.get());
 }
 
+std::string Sql::LogFile() const {
+    if (m_Dialect != Dialect::Sqlite) throw std::logic_error("Only SQLite has a log file");
+    return sqlite_api::sqlite3_filename_wal(sqlite_api::sqlite3_db_filename(SqliteOf(*m_Session), "main"));
+}
+
 std::int64_t Cell::Number() const {
     std::int64_t number = 0;
     std::from_chars(m_Text.data(), m_Text.data() + m_Text.size(), number);

@@ -87,6 +87,8 @@ public:
     // SQLite only: `committed` is told, after each commit on this connection, how many pages the write-ahead log then
     // holds. From then on this connection no longer copies the log back into the file by itself.
     void WatchLog(std::function<void(int pages)> committed);
+    // SQLite only: the path of the write-ahead log, beside the file that the database's path leads to.
+    std::string LogFile() const;
 
 private:
     struct Prepared;

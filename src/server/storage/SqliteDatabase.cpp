@@ -137,6 +137,8 @@ SqliteDatabase::SqliteDatabase(const std::string& file, SyncLog syncLog)
                [this] {
                    auto sql = ConnectWriter(m_File);
                    sql->WatchLog([this](int pages) { Committed(pages); });
+                   const std::lock_guard lock(m_LogMutex);
+                   m_LogFile = sql->LogFile();
                    return sql;
                }),
       m_Copier([this] { CopyLogUntilStopped(); }) {}
@@ -182,8 +184,14 @@ void SqliteDatabase::Write(const Work& work) {
 }
 
 void SqliteDatabase::MakeDurable(const std::vector<Job*>& batch) {
+    std::string logFile;
+    {
+        const std::lock_guard lock(m_LogMutex);
+        logFile = m_LogFile;
+    }
     try {
-        m_SyncLog(m_File + "-wal");
+        // Without a writer's connection, nothing was committed.
+        if (!logFile.empty()) m_SyncLog(logFile);
     } catch (...) {
         // Whether they reached the disk is not known.
         for (Job* job : batch) {

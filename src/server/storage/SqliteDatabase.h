@@ -61,6 +61,8 @@ private:
     int m_CopiedPages = 0;
     // Counts the times the log has started afresh.
     int m_LogRound = 0;
+    // As the writer's connection names it: a link to the file leads elsewhere.
+    std::string m_LogFile;
     bool m_IsStopping = false;
     std::thread m_Copier;
 };
