@@ -82,6 +82,7 @@ HttpAnswer Routes::Answer(const HttpRequest& request) {
 void Routes::SetRequestHook(RequestHook hook) {
     const std::lock_guard lock(m_HookMutex);
     m_Hook = std::move(hook);
+    m_HasHook = static_cast<bool>(m_Hook);
 }
 
 Routes::Route Routes::Find(const HttpRequest& request) {
@@ -96,6 +97,7 @@ Routes::Route Routes::Find(const HttpRequest& request) {
 }
 
 Fault Routes::FaultFor(std::string_view call) {
+    if (!m_HasHook) return Fault::None;
     const std::lock_guard lock(m_HookMutex);
     return m_Hook ? m_Hook(call) : Fault::None;
 }

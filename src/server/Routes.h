@@ -2,6 +2,7 @@
 
 // What the server answers at which path: calls, the cloud save's bytes, card pictures and the probe.
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,8 @@ private:
     DownloadLimits m_Downloads;
     std::mutex m_HookMutex;
     RequestHook m_Hook;
+    // Only tests set a hook; without one, a call takes no lock to find that out.
+    std::atomic<bool> m_HasHook = false;
 };
 
 }  // namespace mg::server

@@ -14,10 +14,19 @@ using namespace wire;
 using Gems = ServerTest;
 ON_BOTH_DATABASES(Gems);
 
+// With a request id each, the balance is checked on the player as the spends before have left it, not as it was when
+// the spend began.
 TEST_P(Gems, ParallelSpendsNeverOverdraw) {
-    SetGems(ann, 50);
-    EXPECT_EQ(CountInParallel(100, [&](int) { return Client(ann).Value(ValidateGemPurchase{1}) == "True"; }), 50);
-    EXPECT_EQ(ann.Gems(), 0);
+    for (const bool hasIds : {false, true}) {
+        SCOPED_TRACE(hasIds ? "each with a request id" : "without request ids");
+        SetGems(ann, 50);
+        const auto spend = [&](int i) {
+            const RequestId id = hasIds ? RequestId(fmt::format("parallel-{}", i)) : RequestId{};
+            return Client(ann).Value(ValidateGemPurchase{1, id}) == "True";
+        };
+        EXPECT_EQ(CountInParallel(100, spend), 50);
+        EXPECT_EQ(ann.Gems(), 0);
+    }
 }
 
 // Whether or not it carries a request id, a spend tells a missing or expired login from a balance that is too low, and

@@ -20,7 +20,8 @@ bool MayTryAgain() { return errno == EAGAIN || errno == EINTR; }
 
 }  // namespace
 
-Connection::Connection(int socket, int stopSignal) : m_Socket(socket), m_StopSignal(stopSignal), m_WaitingSince(Now()) {
+Connection::Connection(int socket, int stopSignal, const std::atomic<bool>& isStopping)
+    : m_Socket(socket), m_StopSignal(stopSignal), m_IsStopping(isStopping), m_WaitingSince(Now()) {
     const int on = 1;
     setsockopt(m_Socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     // Otherwise the system would queue up to several megabytes for each client that reads nothing, out of sight of
@@ -44,11 +45,6 @@ bool Connection::Await(short events) const {
         // What the client has already sent is taken, even from a server that stops.
         if (ready >= 0 || errno != EINTR) return ready > 0 && (watched[0].revents != 0 || watched[1].revents == 0);
     }
-}
-
-bool Connection::IsStopping() const {
-    pollfd stop{m_StopSignal, POLLIN};
-    return poll(&stop, 1, 0) > 0;
 }
 
 bool Connection::AwaitInput() {

@@ -17,8 +17,9 @@ class Connection {
 public:
     using Instant = std::chrono::steady_clock::time_point;
 
-    // Takes over the socket. `stopSignal` is a descriptor that becomes readable when the server stops.
-    Connection(int socket, int stopSignal);
+    // Takes over the socket. `stopSignal` is a descriptor that becomes readable when the server stops, and `isStopping`
+    // turns true at the same moment, for asking without a system call.
+    Connection(int socket, int stopSignal, const std::atomic<bool>& isStopping);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -29,7 +30,7 @@ public:
     void SetBusy() { m_WaitingSince = Instant::max(); }
     // While a request is under way, the stop signal ends no wait.
     void SetUnderWay(bool isUnderWay) { m_IsUnderWay = isUnderWay; }
-    bool IsStopping() const;
+    bool IsStopping() const { return m_IsStopping.load(); }
     Instant WaitingSince() const { return m_WaitingSince; }
 
     // Reads fail once they have given this many more bytes.
@@ -54,6 +55,7 @@ private:
 
     int m_Socket;
     int m_StopSignal;
+    const std::atomic<bool>& m_IsStopping;
     std::atomic<Instant> m_WaitingSince;
     bool m_IsUnderWay = false;
     Instant m_Deadline;

@@ -52,7 +52,8 @@ int BoundPort(int socket) {
 }  // namespace
 
 struct Listener::Client {
-    Client(int socket, int stopSignal) : connection(socket, stopSignal) {}
+    Client(int socket, int stopSignal, const std::atomic<bool>& isStopping)
+        : connection(socket, stopSignal, isStopping) {}
 
     Connection connection;
     std::atomic<bool> isDone = false;
@@ -71,6 +72,7 @@ Listener::~Listener() { Stop(); }
 
 void Listener::Stop() {
     if (!m_Acceptor.joinable()) return;
+    m_IsStopping = true;
     eventfd_write(m_StopSignal, 1);
     m_Acceptor.join();
     close(m_StopSignal);
@@ -96,7 +98,7 @@ void Listener::Admit(int socket) {
         close(socket);
         return;
     }
-    Client& client = m_Clients.emplace_back(socket, m_StopSignal);
+    Client& client = m_Clients.emplace_back(socket, m_StopSignal, m_IsStopping);
     try {
         client.thread = std::jthread([this, &client] {
             try {

@@ -2,6 +2,7 @@
 
 // Accepts connections and serves each on a thread of its own, so that no client waits behind a slow one.
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <string>
@@ -35,6 +36,7 @@ private:
     int m_Socket;
     int m_Port;
     int m_StopSignal;
+    std::atomic<bool> m_IsStopping = false;
     std::list<Client> m_Clients;  // touched only by the accepting thread
     std::thread m_Acceptor;
 };

@@ -9,24 +9,21 @@ bool CanPay(const Purchase& purchase, std::int64_t gems, std::int64_t coins) {
     return purchase.offered && purchase.gems <= gems && purchase.coins <= coins;
 }
 
-// The player, locked; the earlier answer to the request id, if one was committed before the statement began; the
-// answer stored for the id, unless the id is taken; and the charge, which waits for that answer.
-// A request with the same id that commits while this waits for the player makes the insert do nothing, and is not
-// seen by the rest of the statement: then nothing is charged and the caller asks again.
+// The player of the session, locked, and whether it can pay; the answer stored for the request id, unless the id is
+// taken; the charge, which waits for that answer; and the earlier answer to the id, if one was committed before the
+// statement began. A request with the same id that commits while this waits for the player makes the insert do
+// nothing, and is not seen by the rest of the statement: then nothing is charged and the caller asks again.
+// No row at all means no live session.
 constexpr std::string_view kBuy = R"(
     WITH caller AS (
-        SELECT id, gems, coins FROM players
-        WHERE id = (SELECT player_id FROM sessions WHERE token_hash = ? AND expires_at > CAST(? AS BIGINT))
-        FOR UPDATE),
-    payable AS (
-        SELECT id FROM caller
-        WHERE CAST(? AS INTEGER) = 1 AND gems >= CAST(? AS BIGINT) AND coins >= CAST(? AS BIGINT)),
-    earlier AS (
-        SELECT call, answer FROM call_outcomes
-        WHERE player_id = (SELECT id FROM caller) AND request_id = ?),
+        SELECT players.id,
+            CAST(? AS INTEGER) = 1 AND gems >= CAST(? AS BIGINT) AND coins >= CAST(? AS BIGINT) AS can_pay
+        FROM sessions JOIN players ON players.id = sessions.player_id
+        WHERE sessions.token_hash = ? AND sessions.expires_at > CAST(? AS BIGINT)
+        FOR UPDATE OF players),
     kept AS (
         INSERT INTO call_outcomes (player_id, request_id, call, answer, made_at)
-        SELECT id, ?, ?, CASE WHEN EXISTS (SELECT 1 FROM payable) THEN ? ELSE ? END, CAST(? AS BIGINT) FROM caller
+        SELECT id, ?, ?, CASE WHEN can_pay THEN ? ELSE ? END, CAST(? AS BIGINT) FROM caller
         ON CONFLICT (player_id, request_id) DO NOTHING
         RETURNING player_id),
     charged AS (
@@ -34,10 +31,11 @@ constexpr std::string_view kBuy = R"(
             gems = gems - CAST(? AS BIGINT),
             coins = LEAST(coins - CAST(? AS BIGINT) + CAST(? AS BIGINT), CAST(? AS BIGINT)),
             total_coins = LEAST(total_coins + CAST(? AS BIGINT), CAST(? AS BIGINT))
-        WHERE id = (SELECT id FROM payable) AND EXISTS (SELECT 1 FROM kept)
-        RETURNING id)
-    SELECT (SELECT count(*) FROM caller), (SELECT count(*) FROM kept), (SELECT count(*) FROM charged),
-        COALESCE((SELECT call FROM earlier), ''), COALESCE((SELECT answer FROM earlier), ''))";
+        FROM kept WHERE players.id = kept.player_id AND (SELECT can_pay FROM caller)
+        RETURNING players.id)
+    SELECT CAST(EXISTS (SELECT FROM kept) AS INTEGER), CAST(EXISTS (SELECT FROM charged) AS INTEGER),
+        COALESCE(earlier.call, ''), COALESCE(earlier.answer, '')
+    FROM caller LEFT JOIN call_outcomes AS earlier ON earlier.player_id = caller.id AND earlier.request_id = ?)";
 
 // Without a request id there is no answer to keep: the charge alone, on the player of a live session who can pay. It
 // changes no row when there is nothing to charge, and then the caller finds out why.
@@ -75,18 +73,18 @@ std::optional<std::string> BuyInOneStatement(Sql& sql, const std::string& tokenH
     if (!purchase.requestId) return ChargeWithoutRequestId(sql, tokenHash, now, purchase);
     const std::string& requestId = *purchase.requestId;
     const auto rows =
-        sql.Rows(5, kBuy,
-                 {tokenHash, Stamp(now), purchase.offered ? 1 : 0, purchase.gems, purchase.coins, requestId, requestId,
+        sql.Rows(4, kBuy,
+                 {purchase.offered ? 1 : 0, purchase.gems, purchase.coins, tokenHash, Stamp(now), requestId,
                   purchase.call, purchase.paid, purchase.refused, Stamp(now), purchase.gems, purchase.coins,
-                  purchase.coinsGained, kMaxCount, purchase.coinsGained, kMaxCount});
-    const Row& row = rows.at(0);
-    Require(row[0].Number() == 1, ErrorCode::NotLoggedIn, "Not logged in");
-    if (row[1].Number() == 0) {
-        if (row[3].Text().empty()) return std::nullopt;
-        Require(row[3].Text() == purchase.call, ErrorCode::InvalidRequest, "That request id belongs to another call");
-        return row[4].Text();
+                  purchase.coinsGained, kMaxCount, purchase.coinsGained, kMaxCount, requestId});
+    Require(!rows.empty(), ErrorCode::NotLoggedIn, "Not logged in");
+    const Row& row = rows.front();
+    if (row[0].Number() == 0) {
+        if (row[2].Text().empty()) return std::nullopt;
+        Require(row[2].Text() == purchase.call, ErrorCode::InvalidRequest, "That request id belongs to another call");
+        return row[3].Text();
     }
-    return row[2].Number() == 1 ? purchase.paid : purchase.refused;
+    return row[1].Number() == 1 ? purchase.paid : purchase.refused;
 }
 
 }  // namespace mg::server
