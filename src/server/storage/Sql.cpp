@@ -60,7 +60,9 @@ bool Says(std::string_view message, std::initializer_list<std::string_view> phra
         throw DatabaseFull("The database takes no more connections: " + reason);
     }
     if (Says(reason, {"Connection refused", "No such file or directory", "timeout expired", "could not translate",
-                      "No route to host", "Network is unreachable", "starting up", "shutting down", "recovery mode"})) {
+                      "No route to host", "Network is unreachable", "starting up", "shutting down", "recovery mode",
+                      // Said while it replays its log after a crash.
+                      "not yet accepting connections"})) {
         throw DatabaseAway("The database is not running or cannot be reached: " + reason);
     }
     throw DatabaseError("Cannot connect to the database: " + reason);
