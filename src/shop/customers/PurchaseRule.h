@@ -174,8 +174,10 @@ inline bool PlainAmount(const WantRule& want, std::optional<float> affordable, i
     const float high = plain + money::RoundSmallPlain(plain * want.shareMax);
     if (!(high < money::kStep)) return false;
 
+    // The share's part rounds to no more than half above the amount, so the lower bound rounds from -0.5 or more, to 0
+    // or more; a draw between two bounds from 0 to below a thousand lies there too.
     const float low = money::RoundPlain(plain - money::RoundSmallPlain(plain * want.shareMin));
-    float wanted = money::RoundPlain(Random::Range(low, money::RoundSmallPlain(high)));
+    float wanted = money::RoundSmallPlain(Random::Range(low, money::RoundSmallPlain(high)));
     if (isPlainStock && wanted > stock) wanted = stock;
     if (wanted <= 0) {
         amount = {};

@@ -35,6 +35,8 @@ struct StockedShelf {
     BigNumberValue dearest{};
     BigNumberValue cheapest{};
     ItemTypes types = 0;
+    // Whether a plain count of the line costs, and earns at the multiplier, in normal form.
+    ByItemType<bool> booksPlainly{};
 };
 
 std::vector<ShelfStockItem>* LinesOf(int shelfIndex) {
@@ -44,14 +46,16 @@ std::vector<ShelfStockItem>* LinesOf(int shelfIndex) {
     return lines ? lines : &none;
 }
 
-std::vector<StockedShelf> ReachableShelves() {
+std::vector<StockedShelf> ReachableShelves(float earningMultiplier) {
     std::vector<StockedShelf> shelves;
     for (const int index : PlaceObjectManager::Instance()->GetShelfIndexWIthValidAreaOfInterest()) {
         if (PlaceObjectManager::GetPlacedObject(index)->m_CurrentPlacedObjectType != EPlacedObjectType::Shelf) continue;
         StockedShelf& shelf = shelves.emplace_back(StockedShelf{index, LinesOf(index)});
         for (const ShelfStockItem& line : *shelf.lines) {
             const BigNumberValue price = InventoryBase::GetItemPrice(line.itemType, index);
-            shelf.prices.at(Ordinal(line.itemType)) = SteppedPrice(price);
+            const SteppedPrice& stepped = shelf.prices.at(Ordinal(line.itemType)) = SteppedPrice(price);
+            shelf.booksPlainly[Ordinal(line.itemType)] =
+                stepped.scalesPlainly && money::IsPlainFactor(earningMultiplier);
             if (price.IsMoreThan(shelf.dearest)) shelf.dearest = price;
             if (&line == &shelf.lines->front() || shelf.cheapest.IsMoreThan(price)) shelf.cheapest = price;
             shelf.types |= TypeBit(line.itemType);
@@ -110,19 +114,23 @@ public:
                 if (amount.IsMoreThan(most)) amount = most;
             }
         }
+        // Both ways above give a plain whole amount: from 1 to below a thousand, it is a whole number of units and
+        // it costs and earns in normal form.
+        if (isPlain && shelf.booksPlainly[Ordinal(itemType)] && money::IsPlainFactor(amount.value)) {
+            const BigNumberValue cost = money::ScaledNormal(price.own, amount.value);
+            customer.maxMoney.ReduceValue(cost);
+            const auto units = static_cast<int>(amount.value);
+            Record(itemType, units, money::ScaledNormal(cost, m_EarningMultiplier));
+            TakeGoods(*shelf.lines, *line, units);
+            return;
+        }
         const int units = amount.ToInt();
         if (units == 0) return;
-
-        // Both ways above give a plain whole amount.
-        isPlain = isPlain && price.scalesPlainly && money::IsPlainFactor(amount.value);
         BigNumberValue cost = price.own;
-        if (isPlain) {
-            cost = money::ScaledNormal(cost, amount.value);
-        } else {
-            cost.MultiplyValue(amount);
-        }
+        cost.MultiplyValue(amount);
         customer.maxMoney.ReduceValue(cost);
-        Record(itemType, units, cost, isPlain);
+        cost.MultiplyValue(m_EarningMultiplier);
+        Record(itemType, units, cost);
         TakeGoods(*shelf.lines, *line, units);
     }
 
@@ -148,18 +156,12 @@ private:
         return count == 0 ? nullptr : choices[Random::Range(0, count)];
     }
 
-    // A cost in normal form is earned as MultiplyValue gives it, where the multiplier is plain.
-    void Record(EItemType itemType, int units, BigNumberValue cost, bool isNormalCost) {
+    void Record(EItemType itemType, int units, BigNumberValue earned) {
         int& sold = m_Sales.sold[Ordinal(itemType)];
         // The sum is whole, so it stops at the ends of the range as ToInt does.
         sold = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{sold} + units, std::numeric_limits<int>::min(),
                                                          std::numeric_limits<int>::max()));
-        if (isNormalCost && m_IsPlainMultiplier) {
-            cost = money::ScaledNormal(cost, m_EarningMultiplier);
-        } else {
-            cost.MultiplyValue(m_EarningMultiplier);
-        }
-        m_Sales.earned[Ordinal(itemType)].AddValue(cost);
+        m_Sales.earned[Ordinal(itemType)].AddValue(earned);
     }
 
     // As InventoryBase's ShelfRemoveItem and then, where the warehouse refills it, ShelfAddItem would change the
@@ -181,7 +183,6 @@ private:
     }
 
     const float m_EarningMultiplier = CPlayerData::GetEarningMultiplier();
-    const bool m_IsPlainMultiplier = money::IsPlainFactor(m_EarningMultiplier);
     const int m_BuyLimitBonus =
         RoundToInt(PlaceObjectManager::GetGlobalBoosterPower(EBoosterEffect::IncreaseCustomerBuyLimit));
     const bool m_Refills = CPlayerData::m_AutoRefillEnabled;
@@ -197,7 +198,7 @@ private:
 
 OfflineSales EvaluateOfflineCustomerPurchasedItem(int customerCount) {
     Till till;
-    std::vector<StockedShelf> shelves = ReachableShelves();
+    std::vector<StockedShelf> shelves = ReachableShelves(CPlayerData::GetEarningMultiplier());
     // A shelf that is empty stays so, and with the last one the work is over.
     for (int served = 0; served < customerCount && !shelves.empty(); ++served) {
         Kind& customer = till.Welcome();
