@@ -172,6 +172,12 @@ private:
         if (refills) stored -= units;
         // Only a line that runs out comes back in another place: at the end, holding what was taken.
         if (refills && units < line.count) return;
+        ChangeLine(lines, line, units, refills);
+    }
+
+    // Rare beside the purchases that leave the line as it was, and kept apart so that those stay inline.
+    [[gnu::noinline]] static void ChangeLine(std::vector<ShelfStockItem>& lines, const ShelfStockItem& line, int units,
+                                             bool refills) {
         const auto at = lines.begin() + (&line - lines.data());
         if (refills) {
             std::rotate(at, at + 1, lines.end());
