@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "core/content/GameContent.h"
@@ -158,16 +157,15 @@ private:
 
     void Record(EItemType itemType, int units, BigNumberValue earned) {
         int& sold = m_Sales.sold[Ordinal(itemType)];
-        // The sum is whole, so it stops at the ends of the range as ToInt does.
-        sold = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{sold} + units, std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max()));
+        sold = SaturatingSum(sold, units);
         m_Sales.earned[Ordinal(itemType)].AddValue(earned);
     }
 
     // As InventoryBase's ShelfRemoveItem and then, where the warehouse refills it, ShelfAddItem would change the
     // shelf's lines.
     void TakeGoods(std::vector<ShelfStockItem>& lines, const ShelfStockItem& line, int units) {
-        int& stored = m_Warehouse.at(Ordinal(line.itemType));
+        int& stored =
+            m_HoldsEveryItemType ? m_Warehouse[Ordinal(line.itemType)] : m_Warehouse.at(Ordinal(line.itemType));
         const bool refills = m_Refills && stored >= units;
         if (refills) stored -= units;
         // Only a line that runs out comes back in another place: at the end, holding what was taken.
@@ -194,6 +192,7 @@ private:
     const bool m_Refills = CPlayerData::m_AutoRefillEnabled;
     // What InventoryBase::ReduceStock takes from, without a call for each purchase.
     std::vector<int>& m_Warehouse = CPlayerData::m_StockCountList;
+    const bool m_HoldsEveryItemType = m_Warehouse.size() >= kItemTypeCount;
     const CustomerDraw m_Draw;
     const std::vector<CustomerProfile>& m_Rows = GameContent::Get().stock.m_CustomerDataList;
     std::vector<std::optional<Kind>> m_Kinds = std::vector<std::optional<Kind>>(m_Rows.size());
