@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/content/GameContent.h"
 #include "core/content/InventoryBase.h"
@@ -134,6 +135,8 @@ public:
     }
 
     const OfflineSales& Sales() const { return m_Sales; }
+    // Whether a shelf may have run empty since the last call, or before the first.
+    bool MayHaveEmptied() { return std::exchange(m_MayHaveEmptied, false); }
 
 private:
     // A shelf holds a line for each item type at most.
@@ -174,8 +177,8 @@ private:
     }
 
     // Rare beside the purchases that leave the line as it was, and kept apart so that those stay inline.
-    [[gnu::noinline]] static void ChangeLine(std::vector<ShelfStockItem>& lines, const ShelfStockItem& line, int units,
-                                             bool refills) {
+    [[gnu::noinline]] void ChangeLine(std::vector<ShelfStockItem>& lines, const ShelfStockItem& line, int units,
+                                      bool refills) {
         const auto at = lines.begin() + (&line - lines.data());
         if (refills) {
             std::rotate(at, at + 1, lines.end());
@@ -183,7 +186,9 @@ private:
             return;
         }
         at->count -= units;
-        if (at->count <= 0) lines.erase(at);
+        if (at->count > 0) return;
+        lines.erase(at);
+        m_MayHaveEmptied = true;
     }
 
     const float m_EarningMultiplier = CPlayerData::GetEarningMultiplier();
@@ -197,6 +202,7 @@ private:
     const std::vector<CustomerProfile>& m_Rows = GameContent::Get().stock.m_CustomerDataList;
     std::vector<std::optional<Kind>> m_Kinds = std::vector<std::optional<Kind>>(m_Rows.size());
     OfflineSales m_Sales;
+    bool m_MayHaveEmptied = true;
 };
 
 }  // namespace
@@ -208,7 +214,9 @@ OfflineSales EvaluateOfflineCustomerPurchasedItem(int customerCount) {
     for (int served = 0; served < customerCount && !shelves.empty(); ++served) {
         Kind& customer = till.Welcome();
         for (const StockedShelf& shelf : shelves) till.Serve(customer, shelf);
-        std::erase_if(shelves, [](const StockedShelf& shelf) { return shelf.lines->empty(); });
+        if (till.MayHaveEmptied()) {
+            std::erase_if(shelves, [](const StockedShelf& shelf) { return shelf.lines->empty(); });
+        }
     }
     PlaceObjectManager::RefreshAllCapacityUI();
     return till.Sales();

@@ -74,11 +74,15 @@ protected:
 
             Random::Seed(seed);
             const Outcome fast = Record(EvaluateOfflineCustomerPurchasedItem(customers));
+            // What is drawn after the evaluation tells whether it drew as many times.
+            const int drawAfterFast = Random::Range(0, 1 << 30);
             CPlayerData::m_ShelfInventoryDataList = shelves;
             CPlayerData::m_StockCountList = stock;
             Random::Seed(seed);
             const Outcome plain = Record(reference::EvaluateOfflineCustomerPurchasedItem(customers));
+            const int drawAfterPlain = Random::Range(0, 1 << 30);
 
+            ASSERT_EQ(drawAfterFast, drawAfterPlain) << "seed " << seed << ", " << customers << " customers";
             ASSERT_EQ(fast.sold, plain.sold) << "seed " << seed << ", " << customers << " customers";
             ASSERT_EQ(fast.earned, plain.earned) << "seed " << seed;
             ASSERT_EQ(fast.save, plain.save) << "seed " << seed;
