@@ -134,6 +134,21 @@ TEST_F(TimeAwayReferenceTest, TheWorstCasesSellAsBefore) {
     Compare(12, UsualCrowd);
 }
 
+// With nothing on the shelves the first customer still comes in and draws, and nobody after.
+TEST_F(TimeAwayReferenceTest, EmptyShelvesDrawAsBefore) {
+    OpenShop(ShopSize::Small);
+    for (ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryDataList) shelf.itemList.clear();
+    for (const int customers : {0, 1, 500}) {
+        Random::Seed(customers);
+        const Outcome fast = Record(EvaluateOfflineCustomerPurchasedItem(customers));
+        const int drawAfterFast = Random::Range(0, 1 << 30);
+        Random::Seed(customers);
+        const Outcome plain = Record(reference::EvaluateOfflineCustomerPurchasedItem(customers));
+        EXPECT_EQ(drawAfterFast, Random::Range(0, 1 << 30)) << customers << " customers";
+        EXPECT_EQ(fast, plain) << customers << " customers";
+    }
+}
+
 // The arithmetic under both, on amounts of every notation, the edges of the normal form and values beyond it.
 TEST(TimeAwayReference, MoneyReckonsAsBefore) {
     Generator chance(7);
