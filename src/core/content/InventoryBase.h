@@ -91,6 +91,8 @@ public:
     static void ShelfSetItem(int arrayIndex, EItemType itemType, int amount);
     // The live list: do not hold it across a change.
     static const std::vector<ShelfStockItem>& GetShelfItemList(int arrayIndex);
+    // The same list, to change in place as the operations above would; none where the shelf has no entry.
+    static std::vector<ShelfStockItem>* FindShelfItemList(int arrayIndex);
     static bool GetShelfHasItem(int arrayIndex, EItemType itemType, int amount);
     static int GetShelfCurrentCapacity(int arrayIndex);
 

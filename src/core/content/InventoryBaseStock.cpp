@@ -55,6 +55,11 @@ const std::vector<ShelfStockItem>& InventoryBase::GetShelfItemList(int arrayInde
     return entry ? entry->itemList : none;
 }
 
+std::vector<ShelfStockItem>* InventoryBase::FindShelfItemList(int arrayIndex) {
+    ShelfInventoryData* entry = FindShelfEntry(arrayIndex);
+    return entry ? &entry->itemList : nullptr;
+}
+
 bool InventoryBase::GetShelfHasItem(int arrayIndex, EItemType itemType, int amount) {
     const StockLines& lines = GetShelfItemList(arrayIndex);
     const auto line = std::ranges::find(lines, itemType, &ShelfStockItem::itemType);

@@ -98,6 +98,27 @@ inline void CarryDown(BigNumberValue& amount) {
     RoundIfPlain(amount);
 }
 
+// Whether an amount is in normal form.
+inline bool IsNormal(BigNumberValue amount) {
+    const float value = amount.value;
+    if (amount.notation != ENumberNotation::None) return value >= 1 && value < kStep;
+    return value >= 0 && value < kStep && RoundSmallPlain(value) == value;
+}
+
+// MultiplyValue for an amount in normal form and a factor from 1 to below a thousand. The product stays below a
+// million, so it takes one step up at most and never a step down, and a plain one is rounded without asking.
+inline BigNumberValue ScaledNormal(BigNumberValue amount, float factor) {
+    amount.value *= factor;
+    if (amount.value >= kStep && amount.notation < ENumberNotation::Qz) {
+        StepUp(amount);
+    } else if (amount.notation == ENumberNotation::None) {
+        amount.value = RoundSmallPlain(amount.value);
+    }
+    return amount;
+}
+
+inline bool IsPlainFactor(float factor) { return factor >= 1 && factor < kStep; }
+
 }  // namespace money
 
 inline BigNumberValue BigNumberValue::FromFloat(float amount) {

@@ -42,8 +42,12 @@ inline int ToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-// Stops at the ends of int's range.
-inline int SaturatingSum(int a, int b) { return ToInt(static_cast<double>(a) + b); }
+// Stops at the ends of int's range, as ToInt does with the sum. Time away adds to a count for each purchase.
+inline int SaturatingSum(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 // Halves go to the even neighbour.
 inline int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }

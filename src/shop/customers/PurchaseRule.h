@@ -115,6 +115,7 @@ inline BigNumberValue DrawItemLimit(const CustomerProfile& profile, EItemType it
 
 // A limit's bounds, and whether both are plain, where drawing the limit is rounding a plain draw.
 struct ItemLimit {
+    ItemLimit() = default;
     explicit ItemLimit(ItemLimitRange range)
         : range(range),
           isPlain(range.low.notation == ENumberNotation::None && range.high.notation == ENumberNotation::None) {}
@@ -124,8 +125,8 @@ struct ItemLimit {
         return DrawItemLimit(range);
     }
 
-    ItemLimitRange range;
-    bool isPlain;
+    ItemLimitRange range{};
+    bool isPlain = false;
 };
 
 // A price with the mantissas that it steps up to when a budget of a higher notation is divided by it, each a
@@ -134,7 +135,8 @@ struct SteppedPrice {
     static constexpr int kSteps = 3;
 
     SteppedPrice() = default;
-    explicit SteppedPrice(BigNumberValue price) : own(price) {
+    explicit SteppedPrice(BigNumberValue price)
+        : own(price), scalesPlainly(money::IsNormal(price) && price.notation < ENumberNotation::Qz) {
         stepped[0] = price.value;
         for (int step = 1; step < kSteps; ++step) stepped[step] = stepped[step - 1] / money::kStep;
     }
@@ -149,6 +151,8 @@ struct SteppedPrice {
     }
 
     BigNumberValue own;
+    // Then what a plain count of it costs, and the earnings of that, are in normal form too.
+    bool scalesPlainly = false;
     std::array<float, kSteps> stepped{};
 };
 
@@ -170,8 +174,10 @@ inline bool PlainAmount(const WantRule& want, std::optional<float> affordable, i
     const float high = plain + money::RoundSmallPlain(plain * want.shareMax);
     if (!(high < money::kStep)) return false;
 
+    // The share's part rounds to no more than half above the amount, so the lower bound rounds from -0.5 or more, to 0
+    // or more; a draw between two bounds from 0 to below a thousand lies there too.
     const float low = money::RoundPlain(plain - money::RoundSmallPlain(plain * want.shareMin));
-    float wanted = money::RoundPlain(Random::Range(low, money::RoundSmallPlain(high)));
+    float wanted = money::RoundSmallPlain(Random::Range(low, money::RoundSmallPlain(high)));
     if (isPlainStock && wanted > stock) wanted = stock;
     if (wanted <= 0) {
         amount = {};
@@ -179,6 +185,29 @@ inline bool PlainAmount(const WantRule& want, std::optional<float> affordable, i
     }
     const float most = money::RoundPlain(Random::Range(limit.range.low.value, limit.range.high.value));
     amount = {.value = wanted > most ? most : wanted};
+    return true;
+}
+
+// The same where what the budget pays for (`affordable`, the plain quotient) is a thousand or more and so is the
+// stock, the shares are listed and the limit is plain. The stock, of a higher notation than the plain limit, then
+// bounds nothing that the limit does not, and the wanted amount comes out of the same operations as in WantedOf with
+// the notation of `affordable` known. False when one of those does not hold, before anything is drawn.
+inline bool LargeAmount(const WantRule& want, float affordable, int stockCount, const ItemLimit& limit,
+                        BigNumberValue& amount) {
+    if (!want.isListed || !limit.isPlain || stockCount < money::kStep || !(affordable >= money::kStep)) return false;
+    const BigNumberValue whole{.value = affordable};
+    BigNumberValue low = whole, high = whole, restMin = whole, restMax = whole;
+    restMin.MultiplyValue(want.shareMin);
+    restMax.MultiplyValue(want.shareMax);
+    low.ReduceValue(restMin);
+    high.AddValue(restMax);
+    const BigNumberValue wanted = Between(low, high);
+    if (wanted.IsLessThanOrEqualZero()) {
+        amount = {};
+        return true;
+    }
+    const BigNumberValue most = limit.Draw();
+    amount = wanted.IsMoreThan(most) ? most : wanted;
     return true;
 }
 

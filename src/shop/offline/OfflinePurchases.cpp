@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/content/GameContent.h"
 #include "core/content/InventoryBase.h"
@@ -17,45 +19,67 @@
 namespace mg {
 namespace {
 
+// The item types of a set of lines, a bit for each.
+using ItemTypes = std::uint32_t;
+static_assert(kItemTypeCount <= 32);
+
+constexpr ItemTypes TypeBit(EItemType itemType) { return ItemTypes{1} << Ordinal(itemType); }
+
 // Prices do not change meanwhile, and no new item type comes onto a shelf, so they are looked up once. Lines only go,
-// so what the first lines cost bounds what the remaining ones cost, both ways.
+// so what the first lines cost bounds what the remaining ones cost, both ways, and their item types hold those that
+// remain.
 struct StockedShelf {
     int index;
-    const std::vector<ShelfStockItem>* lines;
+    std::vector<ShelfStockItem>* lines;
     ByItemType<SteppedPrice> prices{};
     BigNumberValue dearest{};
     BigNumberValue cheapest{};
+    ItemTypes types = 0;
+    // Whether a plain count of the line costs, and earns at the multiplier, in normal form.
+    ByItemType<bool> booksPlainly{};
 };
 
-std::vector<StockedShelf> ReachableShelves() {
+std::vector<ShelfStockItem>* LinesOf(int shelfIndex) {
+    // A shelf without an entry has no lines, and none are ever taken from it.
+    static std::vector<ShelfStockItem> none;
+    std::vector<ShelfStockItem>* lines = InventoryBase::FindShelfItemList(shelfIndex);
+    return lines ? lines : &none;
+}
+
+std::vector<StockedShelf> ReachableShelves(float earningMultiplier) {
     std::vector<StockedShelf> shelves;
     for (const int index : PlaceObjectManager::Instance()->GetShelfIndexWIthValidAreaOfInterest()) {
         if (PlaceObjectManager::GetPlacedObject(index)->m_CurrentPlacedObjectType != EPlacedObjectType::Shelf) continue;
-        StockedShelf& shelf = shelves.emplace_back(StockedShelf{index, &InventoryBase::GetShelfItemList(index)});
+        StockedShelf& shelf = shelves.emplace_back(StockedShelf{index, LinesOf(index)});
         for (const ShelfStockItem& line : *shelf.lines) {
             const BigNumberValue price = InventoryBase::GetItemPrice(line.itemType, index);
-            shelf.prices.at(Ordinal(line.itemType)) = SteppedPrice(price);
+            const SteppedPrice& stepped = shelf.prices.at(Ordinal(line.itemType)) = SteppedPrice(price);
+            shelf.booksPlainly[Ordinal(line.itemType)] =
+                stepped.scalesPlainly && money::IsPlainFactor(earningMultiplier);
             if (price.IsMoreThan(shelf.dearest)) shelf.dearest = price;
             if (&line == &shelf.lines->front() || shelf.cheapest.IsMoreThan(price)) shelf.cheapest = price;
+            shelf.types |= TypeBit(line.itemType);
         }
     }
     return shelves;
 }
 
-// A kind of customer as its row of the content gives it, with what depends on the kind alone worked out once. Its
-// profile carries the budget of the customer who is shopping.
+// A kind of customer as its row of the content gives it, with what depends on the kind alone worked out once: the
+// rule of what it wants, the item types that it leaves out and the bounds of its limit for each. Its profile carries
+// the budget of the customer who is shopping.
 struct Kind {
-    explicit Kind(const CustomerProfile& row) : row(&row), customer(row), want(row) {
-        for (const EItemType itemType : row.ignoreItemList) ignores.at(Ordinal(itemType)) = true;
-        ignoresAny = std::ranges::find(ignores, true) != ignores.end();
+    Kind(const CustomerProfile& row, int buyLimitBonus) : row(&row), customer(row), want(row) {
+        for (const EItemType itemType : row.ignoreItemList) ignores |= TypeBit(itemType);
+        for (int type = 0; type < kItemTypeCount; ++type) {
+            limits[type] = ItemLimit(ItemLimitOf(row, static_cast<EItemType>(type), buyLimitBonus));
+        }
     }
 
     const CustomerProfile* row;
     CustomerProfile customer;
     WantRule want;
-    ByItemType<bool> ignores{};
-    bool ignoresAny = false;
-    ByItemType<std::optional<ItemLimit>> limits{};
+    ItemTypes ignores = 0;
+    ByItemType<ItemLimit> limits;
 };
 
 class Till {
@@ -64,7 +88,7 @@ public:
         BigNumberValue maxMoney;
         const CustomerProfile& row = m_Draw.Next(maxMoney);
         std::optional<Kind>& kind = m_Kinds.at(&row - m_Rows.data());
-        if (!kind) kind.emplace(row);
+        if (!kind) kind.emplace(row, m_BuyLimitBonus);
         kind->customer.maxMoney = maxMoney;
         return *kind;
     }
@@ -75,29 +99,44 @@ public:
         if (!line) return;
         const EItemType itemType = line->itemType;
         const SteppedPrice& price = shelf.prices[Ordinal(itemType)];
-        std::optional<ItemLimit>& limit = kind.limits[Ordinal(itemType)];
-        if (!limit) limit.emplace(ItemLimitOf(customer, itemType, m_BuyLimitBonus));
+        const ItemLimit& limit = kind.limits[Ordinal(itemType)];
 
         BigNumberValue amount;
-        if (!purchase::PlainAmount(kind.want, price.Affordable(customer.maxMoney), line->count, *limit, amount)) {
+        bool isPlain = true;
+        if (!purchase::PlainAmount(kind.want, price.Affordable(customer.maxMoney), line->count, limit, amount)) {
             BigNumberValue affordable = customer.maxMoney;
             affordable.DivideValue(price.own);
-            amount = WantedOf(kind.want, affordable, line->count);
-            if (amount.IsLessThanOrEqualZero()) return;
-            const BigNumberValue most = limit->Draw();
-            if (amount.IsMoreThan(most)) amount = most;
+            if (!purchase::LargeAmount(kind.want, affordable.value, line->count, limit, amount)) {
+                isPlain = false;
+                amount = WantedOf(kind.want, affordable, line->count);
+                if (amount.IsLessThanOrEqualZero()) return;
+                const BigNumberValue most = limit.Draw();
+                if (amount.IsMoreThan(most)) amount = most;
+            }
+        }
+        // Both ways above give a plain whole amount: from 1 to below a thousand, it is a whole number of units and
+        // it costs and earns in normal form.
+        if (isPlain && shelf.booksPlainly[Ordinal(itemType)] && money::IsPlainFactor(amount.value)) {
+            const BigNumberValue cost = money::ScaledNormal(price.own, amount.value);
+            customer.maxMoney.ReduceValue(cost);
+            const auto units = static_cast<int>(amount.value);
+            Record(itemType, units, money::ScaledNormal(cost, m_EarningMultiplier));
+            TakeGoods(*shelf.lines, *line, units);
+            return;
         }
         const int units = amount.ToInt();
         if (units == 0) return;
-
         BigNumberValue cost = price.own;
         cost.MultiplyValue(amount);
         customer.maxMoney.ReduceValue(cost);
+        cost.MultiplyValue(m_EarningMultiplier);
         Record(itemType, units, cost);
-        TakeGoods(shelf.index, *line, units);
+        TakeGoods(*shelf.lines, *line, units);
     }
 
     const OfflineSales& Sales() const { return m_Sales; }
+    // Whether a shelf may have run empty since the last call, or before the first.
+    bool MayHaveEmptied() { return std::exchange(m_MayHaveEmptied, false); }
 
 private:
     // A shelf holds a line for each item type at most.
@@ -105,58 +144,79 @@ private:
         const BigNumberValue maxMoney = kind.customer.maxMoney;
         if (shelf.cheapest.IsMoreThan(maxMoney)) return nullptr;
         const bool isShort = shelf.dearest.IsMoreThan(maxMoney);
+        const std::vector<ShelfStockItem>& lines = *shelf.lines;
         // Then every line is a choice, in the shelf's order.
-        if (!isShort && !kind.ignoresAny) {
-            const std::vector<ShelfStockItem>& lines = *shelf.lines;
+        if (!isShort && (kind.ignores & shelf.types) == 0) {
             return lines.empty() ? nullptr : &lines[Random::Range(0, static_cast<int>(lines.size()))];
         }
         std::array<const ShelfStockItem*, kItemTypeCount> choices;
         int count = 0;
-        for (const ShelfStockItem& line : *shelf.lines) {
+        for (const ShelfStockItem& line : lines) {
             if (isShort && shelf.prices[Ordinal(line.itemType)].own.IsMoreThan(maxMoney)) continue;
-            if (!kind.ignores[Ordinal(line.itemType)]) choices.at(count++) = &line;
+            if ((kind.ignores & TypeBit(line.itemType)) == 0) choices.at(count++) = &line;
         }
         return count == 0 ? nullptr : choices[Random::Range(0, count)];
     }
 
-    void Record(EItemType itemType, int units, BigNumberValue cost) {
+    void Record(EItemType itemType, int units, BigNumberValue earned) {
         int& sold = m_Sales.sold[Ordinal(itemType)];
-        sold = ToInt(static_cast<double>(sold) + units);
-        cost.MultiplyValue(m_EarningMultiplier);
-        m_Sales.earned[Ordinal(itemType)].AddValue(cost);
+        sold = SaturatingSum(sold, units);
+        m_Sales.earned[Ordinal(itemType)].AddValue(earned);
     }
 
-    void TakeGoods(int shelfIndex, ShelfStockItem line, int units) {
-        int& stored = m_Warehouse.at(Ordinal(line.itemType));
-        const bool refills = CPlayerData::m_AutoRefillEnabled && stored >= units;
+    // As InventoryBase's ShelfRemoveItem and then, where the warehouse refills it, ShelfAddItem would change the
+    // shelf's lines.
+    void TakeGoods(std::vector<ShelfStockItem>& lines, const ShelfStockItem& line, int units) {
+        int& stored =
+            m_HoldsEveryItemType ? m_Warehouse[Ordinal(line.itemType)] : m_Warehouse.at(Ordinal(line.itemType));
+        const bool refills = m_Refills && stored >= units;
         if (refills) stored -= units;
-        // Only a line that runs out comes back in another place.
+        // Only a line that runs out comes back in another place: at the end, holding what was taken.
         if (refills && units < line.count) return;
-        InventoryBase::ShelfRemoveItem(shelfIndex, line.itemType, units);
-        if (refills) InventoryBase::ShelfAddItem(shelfIndex, line.itemType, units);
+        ChangeLine(lines, line, units, refills);
+    }
+
+    // Rare beside the purchases that leave the line as it was, and kept apart so that those stay inline.
+    [[gnu::noinline]] void ChangeLine(std::vector<ShelfStockItem>& lines, const ShelfStockItem& line, int units,
+                                      bool refills) {
+        const auto at = lines.begin() + (&line - lines.data());
+        if (refills) {
+            std::rotate(at, at + 1, lines.end());
+            lines.back().count = units;
+            return;
+        }
+        at->count -= units;
+        if (at->count > 0) return;
+        lines.erase(at);
+        m_MayHaveEmptied = true;
     }
 
     const float m_EarningMultiplier = CPlayerData::GetEarningMultiplier();
     const int m_BuyLimitBonus =
         RoundToInt(PlaceObjectManager::GetGlobalBoosterPower(EBoosterEffect::IncreaseCustomerBuyLimit));
+    const bool m_Refills = CPlayerData::m_AutoRefillEnabled;
     // What InventoryBase::ReduceStock takes from, without a call for each purchase.
     std::vector<int>& m_Warehouse = CPlayerData::m_StockCountList;
+    const bool m_HoldsEveryItemType = m_Warehouse.size() >= kItemTypeCount;
     const CustomerDraw m_Draw;
     const std::vector<CustomerProfile>& m_Rows = GameContent::Get().stock.m_CustomerDataList;
     std::vector<std::optional<Kind>> m_Kinds = std::vector<std::optional<Kind>>(m_Rows.size());
     OfflineSales m_Sales;
+    bool m_MayHaveEmptied = true;
 };
 
 }  // namespace
 
 OfflineSales EvaluateOfflineCustomerPurchasedItem(int customerCount) {
     Till till;
-    std::vector<StockedShelf> shelves = ReachableShelves();
+    std::vector<StockedShelf> shelves = ReachableShelves(CPlayerData::GetEarningMultiplier());
     // A shelf that is empty stays so, and with the last one the work is over.
     for (int served = 0; served < customerCount && !shelves.empty(); ++served) {
         Kind& customer = till.Welcome();
         for (const StockedShelf& shelf : shelves) till.Serve(customer, shelf);
-        std::erase_if(shelves, [](const StockedShelf& shelf) { return shelf.lines->empty(); });
+        if (till.MayHaveEmptied()) {
+            std::erase_if(shelves, [](const StockedShelf& shelf) { return shelf.lines->empty(); });
+        }
     }
     PlaceObjectManager::RefreshAllCapacityUI();
     return till.Sales();

@@ -74,11 +74,15 @@ protected:
 
             Random::Seed(seed);
             const Outcome fast = Record(EvaluateOfflineCustomerPurchasedItem(customers));
+            // What is drawn after the evaluation tells whether it drew as many times.
+            const int drawAfterFast = Random::Range(0, 1 << 30);
             CPlayerData::m_ShelfInventoryDataList = shelves;
             CPlayerData::m_StockCountList = stock;
             Random::Seed(seed);
             const Outcome plain = Record(reference::EvaluateOfflineCustomerPurchasedItem(customers));
+            const int drawAfterPlain = Random::Range(0, 1 << 30);
 
+            ASSERT_EQ(drawAfterFast, drawAfterPlain) << "seed " << seed << ", " << customers << " customers";
             ASSERT_EQ(fast.sold, plain.sold) << "seed " << seed << ", " << customers << " customers";
             ASSERT_EQ(fast.earned, plain.earned) << "seed " << seed;
             ASSERT_EQ(fast.save, plain.save) << "seed " << seed;
@@ -128,6 +132,21 @@ TEST_F(TimeAwayReferenceTest, TheWorstCasesSellAsBefore) {
     Compare(12, [](Generator& chance) { return chance.Range(100'000, 200'000); });
     CPlayerData::m_HasFinishedTutorial = false;
     Compare(12, UsualCrowd);
+}
+
+// With nothing on the shelves the first customer still comes in and draws, and nobody after.
+TEST_F(TimeAwayReferenceTest, EmptyShelvesDrawAsBefore) {
+    OpenShop(ShopSize::Small);
+    for (ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryDataList) shelf.itemList.clear();
+    for (const int customers : {0, 1, 500}) {
+        Random::Seed(customers);
+        const Outcome fast = Record(EvaluateOfflineCustomerPurchasedItem(customers));
+        const int drawAfterFast = Random::Range(0, 1 << 30);
+        Random::Seed(customers);
+        const Outcome plain = Record(reference::EvaluateOfflineCustomerPurchasedItem(customers));
+        EXPECT_EQ(drawAfterFast, Random::Range(0, 1 << 30)) << customers << " customers";
+        EXPECT_EQ(fast, plain) << customers << " customers";
+    }
 }
 
 // The arithmetic under both, on amounts of every notation, the edges of the normal form and values beyond it.
@@ -249,6 +268,131 @@ TEST(TimeAwayReference, APlainPurchaseTakesWhatTheRuleTakes) {
     // Both ways are walked often.
     EXPECT_GT(taken, 20'000);
     EXPECT_GT(declined, 20'000);
+}
+
+// The shortcut for what the budget pays for of a thousand or more, against the plain rule: budgets from a thousand
+// times the price to far above it, at the price's notation and at up to five above, stocks at a thousand and beyond or
+// just below it, and kinds that the content does not have. It takes what the rule takes with the same draws, or
+// declines before it draws anything.
+TEST(TimeAwayReference, ALargePurchaseTakesWhatTheRuleTakes) {
+    Generator chance(13);
+    const auto anyPrice = [&chance]() -> BigNumberValue {
+        const auto notation = static_cast<ENumberNotation>(chance.Range(0, 4));
+        if (notation == None) return {None, static_cast<float>(chance.Range(1, 1000))};
+        return {notation, chance.Range(0, 4) == 0 ? 1.f : chance.Range(1.f, 999.99f)};
+    };
+    // A budget of about `times` prices, or exactly that many.
+    const auto budgetFor = [&chance](BigNumberValue price, float times) {
+        BigNumberValue budget = price;
+        budget.MultiplyValue(
+            BigNumberValue::FromFloat(chance.Range(0, 3) == 0 ? times : times * chance.Range(1.f, 2.f)));
+        return budget;
+    };
+    const auto anyPercent = [&chance] {
+        return chance.Range(0, 6) == 0 ? chance.Range(-30, 140) : chance.Range(0, 101);
+    };
+    const auto anyCount = [&chance] {
+        return chance.Range(0, 6) == 0 ? BigNumberValue::FromFloat(chance.Range(500.f, 40'000.f))
+                                       : BigNumberValue{.value = static_cast<float>(chance.Range(0, 90))};
+    };
+    constexpr float kTimes[] = {999, 1000, 1001, 1500, 2500, 999'999, 1e6f, 3e7f, 1e9f, 1e12f, 1e15f};
+    constexpr int kStocks[] = {999, 1000, 1001, 1999, 25'000, 478'297, 2'000'000};
+    int taken = 0, declined = 0;
+    for (int i = 0; i < 100'000; ++i) {
+        CustomerProfile row;
+        row.itemWantRandomPercentMin = anyPercent();
+        row.itemWantRandomPercentMax = chance.Range(0, 2) == 0 ? 100 : anyPercent();
+        row.maxItemCountRangeMin = anyCount();
+        row.maxItemCountRangeMax = anyCount();
+        const int bonus = chance.Range(0, 6) == 0 ? chance.Range(0, 3000) : chance.Range(0, 10);
+        const BigNumberValue price = anyPrice();
+        const BigNumberValue budget = budgetFor(price, kTimes[chance.Range(0, std::ssize(kTimes))]);
+        const int stock = kStocks[chance.Range(0, std::ssize(kStocks))];
+        const auto itemType = static_cast<EItemType>(chance.Range(0, kItemTypeCount));
+        const std::uint64_t seed = i;
+
+        Random::Seed(seed);
+        const int firstDraw = Random::Range(0, 1 << 30);
+        Random::Seed(seed);
+        const BigNumberValue plain = reference::PurchaseAmount(row, budget, price, stock, itemType, bonus);
+        const int drawAfterPlain = Random::Range(0, 1 << 30);
+
+        BigNumberValue affordable = budget;
+        affordable.DivideValue(price);
+        Random::Seed(seed);
+        BigNumberValue amount;
+        const bool isTaken = purchase::LargeAmount(WantRule(row), affordable.value, stock,
+                                                   ItemLimit(ItemLimitOf(row, itemType, bonus)), amount);
+        const int drawAfter = Random::Range(0, 1 << 30);
+        const auto what = [&] {
+            return testing::Message() << "budget " << budget.value << ' ' << EnumName(budget.notation) << ", price "
+                                      << price.value << ' ' << EnumName(price.notation) << ", stock " << stock
+                                      << ", shares " << row.itemWantRandomPercentMin << '-'
+                                      << row.itemWantRandomPercentMax << ", bonus " << bonus;
+        };
+        if (!isTaken) {
+            ++declined;
+            ASSERT_EQ(drawAfter, firstDraw) << what();
+            continue;
+        }
+        ++taken;
+        ASSERT_EQ(drawAfter, drawAfterPlain) << what();
+        if (plain.IsLessThanOrEqualZero()) {
+            ASSERT_TRUE(amount.IsEqualZero()) << what();
+        } else {
+            ASSERT_EQ(Bits(amount), Bits(plain)) << what();
+        }
+    }
+    EXPECT_GT(taken, 40'000);
+    EXPECT_GT(declined, 10'000);
+}
+
+// What a plain count of a line costs and earns, against the money arithmetic of the plain evaluation: prices at the
+// edges of the normal form and of every notation below the last, counts from 1 to 999, and multipliers from 1 to below
+// a thousand. The cost is in normal form again, so that its earnings may be worked out the same way.
+TEST(TimeAwayReference, APlainCostAndItsEarningsReckonAsBefore) {
+    Generator chance(17);
+    using Plain = reference::Money;
+    const auto anyPrice = [&chance]() -> BigNumberValue {
+        const auto notation = static_cast<ENumberNotation>(chance.Range(0, Ordinal(ENumberNotation::Qz)));
+        constexpr float kEdges[] = {1, 1.0001f, 999, 999.5f, 999.99994f};
+        if (notation == None) {
+            constexpr float kPlainEdges[] = {0, 1, 2, 500, 998, 999};
+            return {None, chance.Range(0, 2) == 0 ? kPlainEdges[chance.Range(0, std::ssize(kPlainEdges))]
+                                                  : static_cast<float>(chance.Range(0, 1000))};
+        }
+        return {notation,
+                chance.Range(0, 2) == 0 ? kEdges[chance.Range(0, std::ssize(kEdges))] : chance.Range(1.f, 999.99994f)};
+    };
+    const auto anyFactor = [&chance] {
+        constexpr float kFactors[] = {1, 1.5f, 4.4f, 999, 999.99994f};
+        return chance.Range(0, 2) == 0 ? kFactors[chance.Range(0, std::ssize(kFactors))] : chance.Range(1.f, 999.99f);
+    };
+    for (int i = 0; i < 200'000; ++i) {
+        const BigNumberValue price = anyPrice();
+        ASSERT_TRUE(money::IsNormal(price));
+        const auto count =
+            static_cast<float>(chance.Range(0, 4) == 0 ? 999 - chance.Range(0, 3) : chance.Range(1, 1000));
+        const float factor = anyFactor();
+
+        Plain plainCost{price};
+        plainCost.MultiplyValue(Plain{{.value = count}});
+        const BigNumberValue cost = money::ScaledNormal(price, count);
+        ASSERT_EQ(Bits(cost), Bits(plainCost.amount))
+            << price.value << ' ' << EnumName(price.notation) << " x " << count;
+        ASSERT_TRUE(money::IsNormal(cost)) << price.value << ' ' << EnumName(price.notation) << " x " << count;
+
+        Plain plainEarned = plainCost;
+        plainEarned.MultiplyValue(factor);
+        ASSERT_EQ(Bits(money::ScaledNormal(cost, factor)), Bits(plainEarned.amount))
+            << cost.value << ' ' << EnumName(cost.notation) << " x " << factor;
+    }
+    // What is not in normal form is told apart.
+    for (const BigNumberValue amount :
+         {BigNumberValue{None, 0.5f}, BigNumberValue{None, 1000}, BigNumberValue{None, -1}, BigNumberValue{K, 0.5f},
+          BigNumberValue{K, 1000}, BigNumberValue{M, NAN}}) {
+        EXPECT_FALSE(money::IsNormal(amount)) << amount.value << ' ' << EnumName(amount.notation);
+    }
 }
 
 }  // namespace
