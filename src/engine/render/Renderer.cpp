@@ -40,6 +40,8 @@ public:
         m_Size = size;
         m_HasEmptiedSprites = false;
         m_Frame.SetSize(size);
+        m_Meshes.BeginFrame();
+        m_Quads.BeginFrame();
         m_Glyphs.MakeRoom();
         Canvas::FitAllToScreen();
 

@@ -117,7 +117,7 @@ void MeshPass::Flush(const Mat4& toClip) {
 
     glUseProgram(m_Program);
     glUniformMatrix4fv(glGetUniformLocation(m_Program, "toClip"), 1, GL_FALSE, &toClip[0][0]);
-    gl::Fill(GL_ARRAY_BUFFER, m_InstanceBuffer, m_Queue, GL_STREAM_DRAW);
+    m_InstanceBuffers.Fill(m_Queue);
     glEnable(GL_CULL_FACE);
     for (const auto run : runs) DrawCopies(run);
     glDisable(GL_CULL_FACE);

@@ -109,10 +109,11 @@ QuadPass::QuadPass(RenderStats& stats) : m_Stats(stats) {
     ClearGlyphs();
     // Glyphs come in rows of any length.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
-    for (GLuint location = 0; location < sizeof(QuadVertex) / sizeof(Vec4); ++location) {
-        gl::SetAttribute(location, 4, sizeof(QuadVertex), location * sizeof(Vec4));
-    }
+}
+
+void QuadPass::BeginFrame() {
+    m_Vertices.BeginFrame();
+    m_Indices.BeginFrame();
 }
 
 void QuadPass::Upload(SpriteAtlas& sprites) {
@@ -147,8 +148,11 @@ void QuadPass::ClearGlyphs() {
 void QuadPass::Draw(const QuadList& quads) {
     if (quads.Batches().empty()) return;
     glBindVertexArray(m_VertexArray);
-    gl::Fill(GL_ARRAY_BUFFER, m_Vertices, quads.Vertices(), GL_STREAM_DRAW);
-    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, m_Indices, quads.Indices(), GL_STREAM_DRAW);
+    m_Indices.Fill(quads.Indices());
+    m_Vertices.Fill(quads.Vertices());
+    for (GLuint location = 0; location < sizeof(QuadVertex) / sizeof(Vec4); ++location) {
+        gl::SetAttribute(location, 4, sizeof(QuadVertex), location * sizeof(Vec4));
+    }
     for (const QuadList::Batch& batch : quads.Batches()) {
         glUseProgram(ProgramFor(batch.shader));
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,

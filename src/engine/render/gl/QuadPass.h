@@ -19,6 +19,7 @@ public:
 
     void Upload(SpriteAtlas& sprites);
     void Upload(GlyphAtlas& glyphs);
+    void BeginFrame();
     void Draw(const QuadList& quads);
 
 private:
@@ -29,8 +30,8 @@ private:
     GLuint m_SpriteTexture = 0;
     Int2 m_SpriteSize{0};
     GLuint m_VertexArray = gl::MakeVertexArray();
-    GLuint m_Vertices = gl::MakeBuffer();
-    GLuint m_Indices = gl::MakeBuffer();
+    gl::StreamBuffers m_Vertices{GL_ARRAY_BUFFER};
+    gl::StreamBuffers m_Indices{GL_ELEMENT_ARRAY_BUFFER};
     std::array<GLuint, static_cast<int>(QuadShader::Count)> m_Programs{};
 };
 
