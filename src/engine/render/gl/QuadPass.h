@@ -24,11 +24,14 @@ public:
 
 private:
     GLuint ProgramFor(QuadShader shader);
-    static void ClearGlyphs();
+    void SetGlyphRows(GLuint program) const;
+    static void ClearGlyphs(int rows);
 
     RenderStats& m_Stats;
     GLuint m_SpriteTexture = 0;
     Int2 m_SpriteSize{0};
+    GLuint m_GlyphTexture = 0;
+    int m_GlyphRows = 0;
     GLuint m_VertexArray = gl::MakeVertexArray();
     gl::StreamBuffers m_Vertices{GL_ARRAY_BUFFER};
     gl::StreamBuffers m_Indices{GL_ELEMENT_ARRAY_BUFFER};
