@@ -16,6 +16,8 @@ constexpr float kWidestOutline = kSpread - 2;
 constexpr float kSmoothing = 4;
 // What is left below this share of the rows holds the new glyphs of most frames.
 constexpr float kNearlyFull = 0.75f;
+// The rows that a new shelf needs for the tallest glyphs, with room to spare.
+constexpr int kLeastRoom = 96;
 
 }  // namespace
 
@@ -43,7 +45,7 @@ void GlyphAtlas::AppendQuads(const TextLayout& layout, Vec2 corner, Color color,
 }
 
 void GlyphAtlas::MakeRoom() {
-    if (m_Cursor.y < m_Rows * kNearlyFull) return;
+    if (m_Cursor.y < m_Rows * kNearlyFull && m_Cursor.y + m_ShelfHeight + kLeastRoom <= m_Rows) return;
     if (!Grow()) Empty();
 }
 

@@ -42,8 +42,8 @@ public:
     // Appends the outline's quads, then the letters'. `corner` is the bottom left of the text's rectangle, and `color`
     // that of untagged letters; its alpha applies to everything.
     void AppendQuads(const TextLayout& layout, Vec2 corner, Color color, std::vector<GlyphQuad>& quads);
-    // Starts afresh when the atlas is nearly full, which spoils the quads made before; taller, unless it has all its
-    // rows.
+    // Starts afresh when the atlas is nearly full or has no room for another shelf of glyphs, which spoils the quads
+    // made before; taller, unless it has all its rows.
     void MakeRoom();
     // Whether a glyph found no room since the atlas last started afresh; its quad was left out.
     bool HasOverflowed() const { return m_HasOverflowed; }
