@@ -61,9 +61,11 @@ const Sprite* LoadStreamTexture::Find(const std::string& key) {
 }
 
 void LoadStreamTexture::Keep(const std::string& key, PictureDecoder::Decoded& decoded) {
-    // The sprite keeps the bytes, which it decodes again only to draw.
+    // The sprite reads the copy again only to draw, so that the pictures fetched ahead of need stay out of memory;
+    // without a copy it keeps the bytes.
     const Int2 size{decoded.picture->width, decoded.picture->height};
-    m_LoadedSpriteDict[key] = Sprites::FromDecodedPng(key, std::move(decoded.bytes), size);
+    m_LoadedSpriteDict[key] = decoded.file.empty() ? Sprites::FromDecodedPng(key, std::move(decoded.bytes), size)
+                                                   : Sprites::FromDecodedPngFile(key, decoded.file, size);
     Finish(key, true);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The cache of card pictures. It serves one from memory; else it reads it from the data folder, or downloads it, has it
-// decoded off the frame, and announces the outcome with CEventPlayer_LoadStreamTextureCompleted. Once the backend's
-// data has loaded, it also fetches the pictures of the open expansions ahead of need, one at a time.
+// The cache of card pictures. It serves one that it has loaded; else it reads it from the data folder, or downloads it,
+// has it decoded off the frame, and announces the outcome with CEventPlayer_LoadStreamTextureCompleted. Once the
+// backend's data has loaded, it also fetches the pictures of the open expansions ahead of need, one at a time. A loaded
+// picture is read again from its copy in the data folder when drawn, and kept in memory only where it has no copy.
 
 #include <set>
 #include <string>

@@ -7,7 +7,7 @@
 
 namespace mg {
 
-struct Mesh;
+class Mesh;
 
 class MeshRenderer : public Component {
 public:

@@ -40,6 +40,8 @@ public:
         m_Size = size;
         m_HasEmptiedSprites = false;
         m_Frame.SetSize(size);
+        m_Meshes.BeginFrame();
+        m_Quads.BeginFrame();
         m_Glyphs.MakeRoom();
         Canvas::FitAllToScreen();
 
@@ -107,6 +109,8 @@ private:
             m_QuadList.Clear();
             Painter painter(m_QuadList, m_Sprites, m_Glyphs, m_Size);
             paint(painter);
+            // Glyphs that found no room go into a taller atlas, which starts afresh.
+            if (m_Glyphs.HasOverflowed() && m_Glyphs.Grow()) continue;
             if (!m_Sprites.HasOverflowed()) break;
             if (!std::exchange(m_HasEmptiedSprites, true)) {
                 m_Sprites.Clear(detail);

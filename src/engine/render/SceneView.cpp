@@ -43,7 +43,7 @@ void SceneView::Take(const Component& component, const Mat4& toWorld) {
     if (const auto* renderer = dynamic_cast<const MeshRenderer*>(&component)) {
         const Mesh* mesh = renderer->GetMesh();
         const bool shows = mesh && renderer->GetMaterial().tint.a > 0;
-        if (shows && Sees(mesh->bounds, toWorld)) meshes.push_back({renderer, toWorld});
+        if (shows && Sees(mesh->GetBounds(), toWorld)) meshes.push_back({renderer, toWorld});
     } else if (const auto* shadow = dynamic_cast<const BlobShadow*>(&component)) {
         shadows.push_back({shadow, toWorld});
     } else if (const auto* system = dynamic_cast<const ParticleSystem*>(&component)) {

@@ -64,4 +64,8 @@ const Sprite* Sprites::FromDecodedPng(std::string_view name, std::string bytes, 
     return TheRegistry().Add(name, SpriteSource::ForDecodedPng(std::move(bytes), size));
 }
 
+const Sprite* Sprites::FromDecodedPngFile(std::string_view name, std::filesystem::path file, Int2 size) {
+    return TheRegistry().Add(name, SpriteSource::ForDecodedPngFile(std::move(file), size));
+}
+
 }  // namespace mg

@@ -7,6 +7,7 @@
 //     "model/<name>"   an icon rendered from that model
 //     "art/<key>"      art/<key>.png, beside the content folder
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ bool Exists(std::string_view name);
 const Sprite* FromPng(std::string_view name, std::string bytes);
 // The same for bytes that were decoded already, off the frame, to this size: nothing is decoded until it is drawn.
 const Sprite* FromDecodedPng(std::string_view name, std::string bytes, Int2 size);
+// The same for a file that holds such bytes, which is read only when the sprite is drawn.
+const Sprite* FromDecodedPngFile(std::string_view name, std::filesystem::path file, Int2 size);
 
 }  // namespace Sprites
 }  // namespace mg

@@ -17,9 +17,12 @@ struct Job {
     bool isDone = false;
 
     void Carry() {
-        if (!from.empty()) result.bytes = Files::Read(from).value_or("");
+        if (!from.empty()) {
+            result.bytes = Files::Read(from).value_or("");
+            if (!result.bytes.empty()) result.file = from;
+        }
         result.picture = Bitmap::DecodePng(result.bytes);
-        if (result.picture && !copy.empty()) std::ignore = Files::ReplaceUnsynced(copy, result.bytes);
+        if (result.picture && !copy.empty() && Files::ReplaceUnsynced(copy, result.bytes)) result.file = copy;
     }
 };
 

@@ -20,6 +20,8 @@ public:
         std::string bytes;
         // Empty when the bytes are no picture.
         std::optional<Bitmap> picture;
+        // The file that holds the bytes: the one read, or the copy once written. Empty when there is none.
+        std::filesystem::path file;
     };
     // The answer may take what it is given.
     using OnDecoded = Reply<Decoded&>;

@@ -14,8 +14,10 @@ constexpr float kLetterEdge = 0.5f;
 // In texels. The rest of the spread is for smoothing the edge.
 constexpr float kWidestOutline = kSpread - 2;
 constexpr float kSmoothing = 4;
-// What is left below this row holds more new glyphs than one frame shows.
-constexpr int kNearlyFullRow = GlyphAtlas::kSize * 3 / 4;
+// What is left below this share of the rows holds the new glyphs of most frames.
+constexpr float kNearlyFull = 0.75f;
+// The rows that a new shelf needs for the tallest glyphs, with room to spare.
+constexpr int kLeastRoom = 96;
 
 }  // namespace
 
@@ -43,10 +45,23 @@ void GlyphAtlas::AppendQuads(const TextLayout& layout, Vec2 corner, Color color,
 }
 
 void GlyphAtlas::MakeRoom() {
-    if (m_Cursor.y < kNearlyFullRow) return;
+    if (m_Cursor.y < m_Rows * kNearlyFull && m_Cursor.y + m_ShelfHeight + kLeastRoom <= m_Rows) return;
+    if (!Grow()) Empty();
+}
+
+bool GlyphAtlas::Grow() {
+    if (m_Rows == kSize) return false;
+    m_Rows = std::min(m_Rows * 2, kSize);
+    Empty();
+    return true;
+}
+
+void GlyphAtlas::Empty() {
     m_Entries.clear();
+    m_Uploads.clear();
     m_Cursor = Int2(0);
     m_ShelfHeight = 0;
+    m_HasOverflowed = false;
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(GlyphId id) {
@@ -69,7 +84,10 @@ GlyphAtlas::Entry GlyphAtlas::Insert(GlyphId id) {
 
 std::optional<Int2> GlyphAtlas::Reserve(Int2 size) {
     if (m_Cursor.x + size.x > kSize) m_Cursor = {0, m_Cursor.y + std::exchange(m_ShelfHeight, 0)};
-    if (m_Cursor.y + size.y > kSize) return std::nullopt;
+    if (m_Cursor.y + size.y > m_Rows) {
+        m_HasOverflowed = true;
+        return std::nullopt;
+    }
     const Int2 place = m_Cursor;
     m_Cursor.x += size.x;
     m_ShelfHeight = std::max(m_ShelfHeight, size.y);

@@ -10,7 +10,7 @@
 
 namespace mg {
 
-struct Mesh;
+class Mesh;
 class MeshRenderer;
 struct Model;
 

@@ -2,6 +2,7 @@
 #include "cards/art/LoadStreamTexture.h"
 #include "core/ui/kit/Kit.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Bitmap.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 
@@ -120,7 +121,33 @@ TEST_F(LoadStreamTextureTest, AnUnwritableCacheStillServesFromMemory) {
     std::filesystem::create_directory(DiskCopy());
     LoadStreamTexture::GetImage(kKey);
     Play("wait 0.1");
-    EXPECT_NE(LoadStreamTexture::GetImage(kKey), nullptr);
+    const Sprite* art = LoadStreamTexture::GetImage(kKey);
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(art->Rasterize(Int2(256)).pixels, Bitmap::LoadPng(Paths::Art() / (kKey + ".png"))->pixels);
+}
+
+// A loaded picture keeps no bytes in memory where its copy can serve: drawing it reads the copy as it stands.
+TEST_F(LoadStreamTextureTest, APictureWithACopyIsDrawnFromTheCopy) {
+    Start(kSkipTutorial);
+    const std::string png = *Files::Read(Paths::Art() / (kKey + ".png"));
+    for (const bool isDownloaded : {true, false}) {
+        const std::string key = isDownloaded ? kKey : "Copied_Picture";
+        const std::filesystem::path copy = m_Options.game.dataFolder / (key + ".png");
+        if (!isDownloaded) {
+            ASSERT_TRUE(Files::Replace(copy, png));
+        }
+        LoadStreamTexture::GetImage(key);
+        Play("wait 0.1");
+        const Sprite* art = LoadStreamTexture::GetImage(key);
+        ASSERT_NE(art, nullptr) << key;
+        EXPECT_EQ(art->Rasterize(Int2(256)).pixels, Bitmap::DecodePng(png)->pixels) << key;
+
+        Bitmap other(256, 256);
+        std::ranges::fill(other.pixels, 200);
+        ASSERT_TRUE(Files::Replace(copy, other.EncodePng()));
+        EXPECT_EQ(art->Rasterize(Int2(256)).pixels, other.pixels) << key;
+        EXPECT_EQ(art->Size(), Vec2(256)) << key;
+    }
 }
 
 }  // namespace

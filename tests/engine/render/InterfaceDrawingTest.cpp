@@ -120,6 +120,23 @@ TEST_F(InterfaceDrawing, TextHasItsOutlineAroundIt) {
     EXPECT_THAT(At({200, 0}), IsAbout(kGround));
 }
 
+// More new glyphs than the glyph atlas holds at first: they are all drawn in the first frame that shows them.
+TEST_F(InterfaceDrawing, TextWithMoreGlyphsThanTheAtlasHoldsIsWholeInItsFirstFrame) {
+    std::string characters;
+    for (unsigned han = 0x5000; han < 0x5140; ++han) {
+        characters += {static_cast<char>(0xE0 | han >> 12), static_cast<char>(0x80 | (han >> 6 & 0x3F)),
+                       static_cast<char>(0x80 | (han & 0x3F))};
+    }
+    auto& label = m_Root->Spawn<UIText>("Label");
+    label.GetRect().SetSize({2000, 2000});
+    label.SetFormat({.size = 90});
+    label.SetText(characters);
+    const Bitmap first = Renderer::Capture();
+    Renderer::Capture();
+    Renderer::Capture();
+    EXPECT_EQ(first.pixels, Renderer::Capture().pixels);
+}
+
 TEST_F(InterfaceDrawing, ManyMaskedPicturesAndLabelsShareFewCallsAndHiddenOnesCostNothing) {
     Renderer::Capture();
     const int groundTriangles = Renderer::Stats().triangles;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/render/Model.h"
 #include "engine/render/recipe/RecipeBook.h"
 #include "engine/storage/Paths.h"
@@ -22,11 +24,32 @@ recipe::RecipeBook BookOf(std::string_view recipes) {
 // Positive only when the triangles face outwards, and exact only when they close the solid.
 float Volume(const Mesh& mesh) {
     float sum = 0;
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const auto corner = [&](std::size_t k) { return mesh.vertices[mesh.indices[i + k]].position; };
+    for (std::size_t i = 0; i < mesh.Indices().size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return mesh.VertexAt(mesh.Indices()[i + k]).position; };
         sum += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }
     return sum;
+}
+
+// A mesh keeps each normal and colour once: values that differ in any bit, as 0 and -0 do, stay apart.
+TEST(Mesh, GivesBackEveryVertexToTheBit) {
+    const std::vector<Vertex> vertices = {
+        {{0, 0, 0}, {0, 1, 0}, Color::Hex(0xFF0000)},
+        {{1, 0, 0}, {0, 1, 0}, Color::Hex(0x00FF00)},
+        {{1, 2, -3}, {-0.f, 1, 0}, Color::Hex(0xFF0000)},
+        {{0.1f, 0, 0}, {0, 1, 1e-30f}, Color::Hex(0xFF0000, 0.5f)},
+    };
+    const Mesh mesh(vertices, {0, 1, 2, 0, 2, 3});
+    ASSERT_EQ(mesh.VertexCount(), vertices.size());
+    const std::vector<Vertex> given = mesh.Vertices();
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex one = mesh.VertexAt(i);
+        EXPECT_EQ(std::memcmp(&one, &vertices[i], sizeof(Vertex)), 0) << i;
+        EXPECT_EQ(std::memcmp(&given[i], &vertices[i], sizeof(Vertex)), 0) << i;
+    }
+    EXPECT_EQ(mesh.TriangleCount(), 2);
+    EXPECT_EQ(mesh.GetBounds().min, Vec3(0, 0, -3));
+    EXPECT_EQ(mesh.GetBounds().max, Vec3(1, 2, 0));
 }
 
 TEST(ModelRecipe, SolidsAreClosedAndFaceOutwardsAlsoWhenMirrored) {
@@ -57,7 +80,7 @@ TEST(ModelRecipe, UsedRecipesTakeColoursAndPlacesAndShareEqualParts) {
     EXPECT_EQ(a.mesh, nullptr);
     EXPECT_EQ(a.FindPart("L")->pivot, Vec3(1, 2, -2));
     EXPECT_EQ(a.FindPart("L")->mesh, a.FindPart("R")->mesh);
-    EXPECT_EQ(a.FindPart("L")->mesh->vertices[0].color, Color::Hex(0x0000FF));
+    EXPECT_EQ(a.FindPart("L")->mesh->VertexAt(0).color, Color::Hex(0x0000FF));
     EXPECT_EQ(a.FindMarker("Hat")->position, Vec3(0, 3, -3));
     EXPECT_NEAR(a.FindMarker("Hat")->yaw, -150, 0.01f);
 

@@ -16,12 +16,11 @@ constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
 // One unit across, white, with its front to -z.
 const Mesh* Square() {
     static const Mesh square = [] {
-        Mesh mesh{.indices = {0, 1, 2, 0, 2, 3}};
+        std::vector<Vertex> vertices;
         for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-            mesh.vertices.push_back({Vec3(corner / 2.f, 0), {0, 0, -1}});
-            mesh.bounds.Include(mesh.vertices.back().position);
+            vertices.push_back({Vec3(corner / 2.f, 0), {0, 0, -1}});
         }
-        return mesh;
+        return Mesh(vertices, {0, 1, 2, 0, 2, 3});
     }();
     return &square;
 }

@@ -126,6 +126,34 @@ TEST(GlyphAtlas, HoldsEachGlyphOnceWithItsHoleAndDrawsOutlinesFirst) {
     EXPECT_TRUE(atlas.TakeUploads().empty());
 }
 
+// Six hundred glyphs take most of the rows that the atlas can have, and its coordinates keep counting in its width.
+TEST(GlyphAtlas, GrowsTallerWhenTheGlyphsOfOneFrameDoNotFit) {
+    GlyphAtlas atlas;
+    const FontId han = Fonts::For(U'卡', "zh-CN");
+    TextLayout layout{.fontSize = 38};
+    for (std::uint16_t index = 5000; index < 5600; ++index) layout.glyphs.push_back({{han, index}});
+    std::vector<GlyphQuad> quads;
+    atlas.AppendQuads(layout, Vec2(0), kWhite, quads);
+    ASSERT_TRUE(atlas.HasOverflowed());
+    EXPECT_LT(quads.size(), layout.glyphs.size());
+    EXPECT_EQ(atlas.Rows(), GlyphAtlas::kFirstRows);
+
+    while (atlas.HasOverflowed()) {
+        ASSERT_TRUE(atlas.Grow());
+        quads.clear();
+        atlas.AppendQuads(layout, Vec2(0), kWhite, quads);
+    }
+    EXPECT_EQ(quads.size(), layout.glyphs.size());
+    EXPECT_EQ(atlas.Rows(), GlyphAtlas::kSize);
+    EXPECT_FALSE(atlas.Grow());
+    float lowest = 0;
+    for (const GlyphQuad& quad : quads) lowest = std::max(lowest, quad.uv.max.y);
+    EXPECT_GT(lowest, 0.5f);
+    const std::vector<GlyphAtlas::Upload> uploads = atlas.TakeUploads();
+    EXPECT_EQ(uploads.size(), layout.glyphs.size());
+    for (const GlyphAtlas::Upload& upload : uploads) EXPECT_LE(upload.corner.y + upload.size.y, atlas.Rows());
+}
+
 TEST(GlyphAtlas, NeverRunsOutOfRoom) {
     GlyphAtlas atlas;
     const FontId han = Fonts::For(U'卡', "zh-CN");

@@ -64,6 +64,18 @@ GLuint MakeTexture(int unit, GLenum format, Int2 size) {
     return texture;
 }
 
+void StreamBuffers::Fill(const void* data, std::size_t bytes) {
+    if (m_Next == m_Buffers.size()) m_Buffers.emplace_back();
+    Buffer& buffer = m_Buffers[m_Next++];
+    glBindBuffer(m_Target, buffer.name);
+    if (bytes > buffer.capacity) {
+        buffer.capacity = bytes;
+        glBufferData(m_Target, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
+    } else {
+        glBufferSubData(m_Target, 0, static_cast<GLsizeiptr>(bytes), data);
+    }
+}
+
 void SetAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride, Offset(offset));

@@ -28,6 +28,33 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usag
     glBufferData(target, items.size() * sizeof(T), items.data(), usage);
 }
 
+// Buffers that each frame fills afresh, one for each fill of the frame, in turn. A buffer keeps its storage from frame
+// to frame and is filled in place: new storage for each fill would leave the driver's old storage behind as holes in
+// the heap, and filling one buffer twice in a frame would wait for the draws that read it first.
+class StreamBuffers {
+public:
+    explicit StreamBuffers(GLenum target) : m_Target(target) {}
+
+    void BeginFrame() { m_Next = 0; }
+    // Leaves the buffer that holds them bound.
+    template <class T>
+    void Fill(const std::vector<T>& items) {
+        Fill(items.data(), items.size() * sizeof(T));
+    }
+
+private:
+    struct Buffer {
+        GLuint name = MakeBuffer();
+        std::size_t capacity = 0;
+    };
+
+    void Fill(const void* data, std::size_t bytes);
+
+    GLenum m_Target;
+    std::vector<Buffer> m_Buffers;
+    std::size_t m_Next = 0;
+};
+
 // GL takes an offset into a buffer in the shape of a pointer.
 inline const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 

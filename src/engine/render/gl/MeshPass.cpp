@@ -81,15 +81,15 @@ const MeshPass::Uploaded& MeshPass::Upload(const Mesh& mesh) {
     if (uploaded.vertexArray) return uploaded;
 
     std::vector<std::uint32_t> indices, glass;
-    for (auto triangle = mesh.indices.begin(); triangle != mesh.indices.end(); triangle += 3) {
-        auto& list = mesh.vertices[*triangle].color.a < 1 ? glass : indices;
+    for (auto triangle = mesh.Indices().begin(); triangle != mesh.Indices().end(); triangle += 3) {
+        auto& list = mesh.VertexAt(*triangle).color.a < 1 ? glass : indices;
         list.insert(list.end(), triangle, triangle + 3);
     }
-    uploaded = {gl::MakeVertexArray(), static_cast<int>(indices.size()), static_cast<int>(mesh.indices.size())};
+    uploaded = {gl::MakeVertexArray(), static_cast<int>(indices.size()), static_cast<int>(mesh.Indices().size())};
     indices.insert(indices.end(), glass.begin(), glass.end());
 
     gl::Fill(GL_ELEMENT_ARRAY_BUFFER, gl::MakeBuffer(), indices, GL_STATIC_DRAW);
-    gl::Fill(GL_ARRAY_BUFFER, gl::MakeBuffer(), mesh.vertices, GL_STATIC_DRAW);
+    gl::Fill(GL_ARRAY_BUFFER, gl::MakeBuffer(), mesh.Vertices(), GL_STATIC_DRAW);
     gl::SetAttribute(kPosition, 3, sizeof(Vertex), offsetof(Vertex, position));
     gl::SetAttribute(kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
     gl::SetAttribute(kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
@@ -117,7 +117,7 @@ void MeshPass::Flush(const Mat4& toClip) {
 
     glUseProgram(m_Program);
     glUniformMatrix4fv(glGetUniformLocation(m_Program, "toClip"), 1, GL_FALSE, &toClip[0][0]);
-    gl::Fill(GL_ARRAY_BUFFER, m_InstanceBuffer, m_Queue, GL_STREAM_DRAW);
+    m_InstanceBuffers.Fill(m_Queue);
     glEnable(GL_CULL_FACE);
     for (const auto run : runs) DrawCopies(run);
     glDisable(GL_CULL_FACE);

@@ -17,6 +17,7 @@ class MeshPass {
 public:
     explicit MeshPass(RenderStats& stats);
 
+    void BeginFrame() { m_InstanceBuffers.BeginFrame(); }
     void DrawSolid(std::span<const Placed<MeshRenderer>> meshes, const Mat4& toClip);
     // Glass, and whatever has a see-through tint.
     void DrawSeeThrough(std::span<const Placed<MeshRenderer>> meshes, const Mat4& toClip);
@@ -53,7 +54,7 @@ private:
 
     RenderStats& m_Stats;
     GLuint m_Program;
-    GLuint m_InstanceBuffer = gl::MakeBuffer();
+    gl::StreamBuffers m_InstanceBuffers{GL_ARRAY_BUFFER};
     std::unordered_map<const Mesh*, Uploaded> m_Meshes;
     std::vector<Copy> m_Queue;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/sprites/SpriteAtlas.h"
@@ -44,6 +45,8 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 const int kPlain = 0, kShape = 1, kPicture = 2, kGlyph = 3, kMixed = 4, kMasked = 5;
 uniform sampler2D sprites, glyphs;
+// The glyphs' texture has kSize / glyphRowShare rows, while their coordinates count in kSize both ways.
+uniform float glyphRowShare;
 in vec4 color, innerMasks, outerMasks;
 in vec2 point;
 flat in vec2 kindAndDetail;
@@ -76,7 +79,8 @@ vec4 Picture(float saturation) {
 vec4 Glyph(float pixelSize, float edge) {
     // Tiny text has a ramp wider than the distance field, which would tint the whole quad.
     float ramp = min(pixelSize * GLYPH_SLOPE, 2.0 * edge);
-    return color * clamp((textureLod(glyphs, point, 0.0).r - edge) / ramp + 0.5, 0.0, 1.0);
+    float distance = textureLod(glyphs, vec2(point.x, point.y * glyphRowShare), 0.0).r;
+    return color * clamp((distance - edge) / ramp + 0.5, 0.0, 1.0);
 }
 
 float PictureMask(vec2 uv) {
@@ -105,14 +109,13 @@ void main() {
 }  // namespace
 
 QuadPass::QuadPass(RenderStats& stats) : m_Stats(stats) {
-    gl::MakeTexture(kGlyphUnit, GL_R8, Int2(GlyphAtlas::kSize));
-    ClearGlyphs();
     // Glyphs come in rows of any length.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
-    for (GLuint location = 0; location < sizeof(QuadVertex) / sizeof(Vec4); ++location) {
-        gl::SetAttribute(location, 4, sizeof(QuadVertex), location * sizeof(Vec4));
-    }
+}
+
+void QuadPass::BeginFrame() {
+    m_Vertices.BeginFrame();
+    m_Indices.BeginFrame();
 }
 
 void QuadPass::Upload(SpriteAtlas& sprites) {
@@ -129,6 +132,15 @@ void QuadPass::Upload(SpriteAtlas& sprites) {
 }
 
 void QuadPass::Upload(GlyphAtlas& glyphs) {
+    if (glyphs.Rows() != m_GlyphRows) {
+        glDeleteTextures(1, &m_GlyphTexture);
+        m_GlyphRows = glyphs.Rows();
+        m_GlyphTexture = gl::MakeTexture(kGlyphUnit, GL_R8, {GlyphAtlas::kSize, m_GlyphRows});
+        ClearGlyphs(m_GlyphRows);
+        for (const GLuint program : m_Programs) {
+            if (program) SetGlyphRows(program);
+        }
+    }
     glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
     for (const auto& [corner, size, values] : glyphs.TakeUploads()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, values.data());
@@ -136,10 +148,10 @@ void QuadPass::Upload(GlyphAtlas& glyphs) {
 }
 
 // A band at a time, so that the clear texels never take a whole copy of the texture.
-void QuadPass::ClearGlyphs() {
+void QuadPass::ClearGlyphs(int rows) {
     constexpr int kBandRows = 64;
     const std::vector<std::uint8_t> clear(GlyphAtlas::kSize * kBandRows);
-    for (int row = 0; row < GlyphAtlas::kSize; row += kBandRows) {
+    for (int row = 0; row < rows; row += kBandRows) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, GlyphAtlas::kSize, kBandRows, GL_RED, GL_UNSIGNED_BYTE, clear.data());
     }
 }
@@ -147,8 +159,11 @@ void QuadPass::ClearGlyphs() {
 void QuadPass::Draw(const QuadList& quads) {
     if (quads.Batches().empty()) return;
     glBindVertexArray(m_VertexArray);
-    gl::Fill(GL_ARRAY_BUFFER, m_Vertices, quads.Vertices(), GL_STREAM_DRAW);
-    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, m_Indices, quads.Indices(), GL_STREAM_DRAW);
+    m_Indices.Fill(quads.Indices());
+    m_Vertices.Fill(quads.Vertices());
+    for (GLuint location = 0; location < sizeof(QuadVertex) / sizeof(Vec4); ++location) {
+        gl::SetAttribute(location, 4, sizeof(QuadVertex), location * sizeof(Vec4));
+    }
     for (const QuadList::Batch& batch : quads.Batches()) {
         glUseProgram(ProgramFor(batch.shader));
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
@@ -167,7 +182,13 @@ GLuint QuadPass::ProgramFor(QuadShader shader) {
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "sprites"), kSpriteUnit);
     glUniform1i(glGetUniformLocation(program, "glyphs"), kGlyphUnit);
+    SetGlyphRows(program);
     return program;
+}
+
+void QuadPass::SetGlyphRows(GLuint program) const {
+    glUseProgram(program);
+    glUniform1f(glGetUniformLocation(program, "glyphRowShare"), 1.f * GlyphAtlas::kSize / std::max(m_GlyphRows, 1));
 }
 
 }  // namespace mg

@@ -19,18 +19,22 @@ public:
 
     void Upload(SpriteAtlas& sprites);
     void Upload(GlyphAtlas& glyphs);
+    void BeginFrame();
     void Draw(const QuadList& quads);
 
 private:
     GLuint ProgramFor(QuadShader shader);
-    static void ClearGlyphs();
+    void SetGlyphRows(GLuint program) const;
+    static void ClearGlyphs(int rows);
 
     RenderStats& m_Stats;
     GLuint m_SpriteTexture = 0;
     Int2 m_SpriteSize{0};
+    GLuint m_GlyphTexture = 0;
+    int m_GlyphRows = 0;
     GLuint m_VertexArray = gl::MakeVertexArray();
-    GLuint m_Vertices = gl::MakeBuffer();
-    GLuint m_Indices = gl::MakeBuffer();
+    gl::StreamBuffers m_Vertices{GL_ARRAY_BUFFER};
+    gl::StreamBuffers m_Indices{GL_ELEMENT_ARRAY_BUFFER};
     std::array<GLuint, static_cast<int>(QuadShader::Count)> m_Programs{};
 };
 

@@ -39,14 +39,13 @@ void MeshBuilder::Add(const ReadShape& shape, const Mat4& placement, Color color
         const Face& face = faces[i];
         if (m_Undersides == Undersides::Drop && normals[i].y < kUndersideNormalY) continue;
 
-        const auto first = static_cast<std::uint32_t>(m_Mesh.vertices.size());
+        const auto first = static_cast<std::uint32_t>(m_Vertices.size());
         for (const Vec3 corner : face.corners) {
             const Vec3 normal = shape.isRound ? BlendedNormal(faces, normals, normals[i], corner) : normals[i];
-            m_Mesh.vertices.push_back({corner, normal, face.isTop ? topColor : color});
-            m_Mesh.bounds.Include(corner);
+            m_Vertices.push_back({corner, normal, face.isTop ? topColor : color});
         }
         for (std::uint32_t corner = 2; corner < face.corners.size(); ++corner) {
-            m_Mesh.indices.insert(m_Mesh.indices.end(), {first, first + corner - 1, first + corner});
+            m_Indices.insert(m_Indices.end(), {first, first + corner - 1, first + corner});
         }
     }
 }

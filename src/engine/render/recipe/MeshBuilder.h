@@ -15,11 +15,12 @@ public:
     explicit MeshBuilder(Undersides undersides) : m_Undersides(undersides) {}
 
     void Add(const ReadShape& shape, const Mat4& placement, Color color, Color topColor);
-    Mesh Take() { return std::move(m_Mesh); }
+    Mesh Take() { return Mesh(m_Vertices, std::move(m_Indices)); }
 
 private:
     Undersides m_Undersides;
-    Mesh m_Mesh;
+    std::vector<Vertex> m_Vertices;
+    std::vector<std::uint32_t> m_Indices;
 };
 
 }  // namespace mg::recipe

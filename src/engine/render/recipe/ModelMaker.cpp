@@ -122,8 +122,8 @@ private:
     const Mesh* Finish(MeshBuilder& builder, Vec3 pivot) {
         const Mesh* mesh = m_Book.Share(builder.Take());
         if (mesh) {
-            m_Model.bounds.Include(pivot + mesh->bounds.min);
-            m_Model.bounds.Include(pivot + mesh->bounds.max);
+            m_Model.bounds.Include(pivot + mesh->GetBounds().min);
+            m_Model.bounds.Include(pivot + mesh->GetBounds().max);
         }
         return mesh;
     }

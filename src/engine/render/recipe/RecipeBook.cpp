@@ -41,10 +41,15 @@ const Model& RecipeBook::Get(std::string_view name) {
 }
 
 const Mesh* RecipeBook::Share(Mesh mesh) {
-    if (mesh.indices.empty()) return nullptr;
-    const auto known = std::ranges::find_if(m_Meshes, [&mesh](const Mesh& other) {
-        return other.indices == mesh.indices && std::ranges::equal(other.vertices, mesh.vertices, IsSameVertex);
-    });
+    if (mesh.Indices().empty()) return nullptr;
+    const auto isSame = [&mesh](const Mesh& other) {
+        if (other.Indices() != mesh.Indices() || other.VertexCount() != mesh.VertexCount()) return false;
+        for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
+            if (!IsSameVertex(other.VertexAt(i), mesh.VertexAt(i))) return false;
+        }
+        return true;
+    };
+    const auto known = std::ranges::find_if(m_Meshes, isSame);
     return known != m_Meshes.end() ? &*known : &m_Meshes.emplace_back(std::move(mesh));
 }
 

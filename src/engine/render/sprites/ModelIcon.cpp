@@ -31,11 +31,11 @@ void AppendTriangles(const Mesh* mesh, Vec3 offset, std::vector<Triangle>& trian
     if (!mesh) return;
     const glm::mat3 toView = glm::mat3_cast(glm::conjugate(Euler(kViewPitch, kViewYaw, 0)));
     const auto corner = [&](std::size_t index) {
-        const Vertex& vertex = mesh->vertices[mesh->indices[index]];
+        const Vertex vertex = mesh->VertexAt(mesh->Indices()[index]);
         const Vec3 lit = Vec3(vertex.color.r, vertex.color.g, vertex.color.b) * Lighting::On(vertex.normal);
         return Corner{toView * (vertex.position + offset) * Vec3(1, -1, 1), {glm::min(lit, 1.f), vertex.color.a}};
     };
-    for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+    for (std::size_t i = 0; i + 2 < mesh->Indices().size(); i += 3) {
         triangles.push_back({corner(i), corner(i + 1), corner(i + 2)});
     }
 }

@@ -61,6 +61,16 @@ private:
     std::filesystem::path m_File;
 };
 
+class DecodedPngFile : public PngFile {
+public:
+    DecodedPngFile(std::filesystem::path file, Int2 size) : PngFile(std::move(file)), m_Size(size) {}
+
+    Vec2 Size() const override { return m_Size; }
+
+private:
+    Vec2 m_Size;
+};
+
 class PngBytes : public PngSource {
 public:
     explicit PngBytes(std::string bytes) : m_Bytes(std::move(bytes)) {}
@@ -115,6 +125,10 @@ std::unique_ptr<SpriteSource> SpriteSource::ForPng(std::string bytes) {
 
 std::unique_ptr<SpriteSource> SpriteSource::ForDecodedPng(std::string bytes, Int2 size) {
     return std::make_unique<DecodedPngBytes>(std::move(bytes), size);
+}
+
+std::unique_ptr<SpriteSource> SpriteSource::ForDecodedPngFile(std::filesystem::path file, Int2 size) {
+    return std::make_unique<DecodedPngFile>(std::move(file), size);
 }
 
 }  // namespace mg

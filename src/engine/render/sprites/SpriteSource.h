@@ -2,6 +2,7 @@
 
 // Where a sprite's picture comes from. Sources keep no pixels: the atlas does, at the sizes in use.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ public:
     static std::unique_ptr<SpriteSource> ForPng(std::string bytes);
     // Bytes known to be a PNG picture of this size.
     static std::unique_ptr<SpriteSource> ForDecodedPng(std::string bytes, Int2 size);
+    // A file known to hold a PNG picture of this size, read only when drawn.
+    static std::unique_ptr<SpriteSource> ForDecodedPngFile(std::filesystem::path file, Int2 size);
 
     virtual ~SpriteSource() = default;
     virtual bool Exists() const = 0;
