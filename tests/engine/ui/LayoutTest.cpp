@@ -110,6 +110,17 @@ TEST_F(LayoutTest, AskingAboutSeveralPointsAgreesWithAHitTestAtEach) {
     for (float x = -20; x <= 1100; x += 37) {
         for (float y = -20; y <= 1940; y += 41) points.emplace_back(x, y);
     }
+    // And the edges of every part, where rounding decides.
+    const auto edges = [&points](const Node& node, auto&& self) -> void {
+        if (const UIRect* rect = node.GetRect()) {
+            const Rect world = rect->WorldRect();
+            for (const float x : {world.min.x, world.Center().x, world.max.x}) {
+                for (const float y : {world.min.y, world.Center().y, world.max.y}) points.emplace_back(x, y);
+            }
+        }
+        for (const auto& child : node.Children()) self(*child, self);
+    };
+    edges(canvas, edges);
     int hits = 0;
     for (const Vec2 point : points) {
         const bool hit = UIPointer::HitTest(point) != nullptr;
