@@ -7,7 +7,6 @@
 #include <ranges>
 
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIGraphic.h"
@@ -45,10 +44,10 @@ Node* HitWithin(Node& node, Vec2 point) {
 // What a walk through the screen canvases finds for hit tests of several points: the nodes on the way to each button
 // and raycast target, with their placements worked out. Nodes under which nothing takes presses are left out, since no
 // point can hit there. What a clipping rectangle holds is looked at only once a point falls inside it, so that the
-// pages and lists that lie outside their frames cost nothing. Kept while Node::Changes() stands still, within one
-// frame: the nodes with a step are marked, so that moving any of them is a change, while moving the sale pop-ups and
-// other parts that take no presses is not. Whether a rectangle clips or masks and whether a graphic takes presses are
-// set as their nodes are made.
+// pages and lists that lie outside their frames cost nothing. Kept while Node::Changes() stands still, from frame to
+// frame: the nodes with a step are marked, so that moving or scaling any of them is a change, while moving the sale
+// pop-ups, the labels over the shop and other parts that take no presses, or making them pulse, is not. Whether a
+// rectangle clips or masks and whether a graphic takes presses are set as their nodes are made.
 //
 // Each step also holds its reach: a box, in its parent's space, outside which no point can hit within it. It is a
 // little larger than what it bounds, so that rounding never leaves a hit out, and lets a label's points pass by the
@@ -75,7 +74,7 @@ struct Walk {
     std::vector<Step> steps;
     std::vector<std::uint32_t> children;
     std::vector<std::uint32_t> canvases;
-    std::int64_t frame = -1;
+    bool isMade = false;
     std::uint64_t changes = 0;
 };
 
@@ -206,7 +205,7 @@ Rect LocalReach(const Step& step, std::span<const std::uint32_t> children) {
 }
 
 Walk& CurrentWalk() {
-    if (walk.frame == Time::FrameCount() && walk.changes == Node::Changes()) return walk;
+    if (walk.isMade && walk.changes == Node::Changes()) return walk;
     Node::ForgetKeptPlaces();
     walk.steps.clear();
     walk.children.clear();
@@ -218,7 +217,7 @@ Walk& CurrentWalk() {
         if (const std::uint32_t at = Gather(canvas->GetNode(), false); at != kNone) walk.canvases.push_back(at);
     }
     // Settling the layout on the way changes nothing that the walk depends on.
-    walk.frame = Time::FrameCount();
+    walk.isMade = true;
     walk.changes = Node::Changes();
     return walk;
 }
