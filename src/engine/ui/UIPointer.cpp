@@ -118,10 +118,11 @@ Rect ReachInParent(const Step& step, const Rect& local) {
     Rect reach = kNowhere;
     float largest = std::max(std::abs(step.origin.x), std::abs(step.origin.y));
     for (const Vec2 point : mapped) {
+        // Checked one by one, since the smaller or larger of a number and NaN may drop the NaN.
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return kEverywhere;
         reach = Union(reach, {point, point});
         largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
     }
-    if (!IsFinite(reach)) return kEverywhere;
     // Far more than the rounding of a few float operations at this size, and far less than a pixel.
     constexpr float kRelativeMargin = 1e-4f;
     const float margin = kRelativeMargin * (largest + 1) * stretch;
