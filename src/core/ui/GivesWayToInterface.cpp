@@ -27,23 +27,32 @@ Mat4 WorldMatrixWithin(const Node& node, const Node& ancestor, const Mat4& ances
 
 }  // namespace
 
-Rect ScreenRectOf(const Node& node) {
+Rect ScreenRectOf(const Node& node) { return ScreenRects().Of(node); }
+
+ScreenRects::ScreenRects(const Node* holder) : m_Camera(Camera::Main()), m_Holder(holder) {
+    if (m_Camera) m_Sight = m_Camera->Look();
+    if (m_Holder) m_HolderToWorld = m_Holder->WorldMatrix();
+}
+
+Rect ScreenRects::Of(const Node& node) const {
     const Canvas* canvas = CanvasOf(node);
-    const Camera* camera = Camera::Main();
     if (!node.GetRect()) return {};
     if (!canvas || !canvas->IsInWorld()) return node.GetRect()->WorldRect();
-    if (!camera) return {};
+    if (!m_Camera) return {};
     // Drawn as it stands, but turned to face the camera.
-    const Mat4 toWorld = canvas->GetNode().WorldMatrix();
-    const Mat4 toFacing = glm::mat4_cast(camera->GetNode().Rotation());
+    const Node& canvasNode = canvas->GetNode();
+    const Mat4 toWorld = m_Holder && canvasNode.IsWithin(*m_Holder)
+                             ? WorldMatrixWithin(canvasNode, *m_Holder, m_HolderToWorld)
+                             : canvasNode.WorldMatrix();
+    const Mat4 toFacing = glm::mat4_cast(m_Sight.rotation);
     Mat4 facing = toWorld;
     for (int axis = 0; axis < 3; ++axis) facing[axis] = toFacing[axis] * glm::length(toWorld[axis]);
-    const Mat4 toScreen = facing * glm::inverse(toWorld) * WorldMatrixWithin(node, canvas->GetNode(), toWorld);
+    const Mat4 toScreen = facing * glm::inverse(toWorld) * WorldMatrixWithin(node, canvasNode, toWorld);
     const Rect local = node.GetRect()->LocalRect();
     std::array<Vec3, 4> points;
     const Vec2 corners[] = {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)};
     for (std::size_t i = 0; i < points.size(); ++i) points[i] = Vec3(toScreen * Vec4(corners[i], 0, 1));
-    camera->WorldToScreenPoints(points);
+    m_Sight.WorldToScreenPoints(points);
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec3 point : points) {
         if (point.z <= 0) return {};

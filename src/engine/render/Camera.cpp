@@ -46,10 +46,12 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return world;
 }
 
-void Camera::WorldToScreenPoints(std::span<Vec3> points) const {
-    const Quat turn = glm::conjugate(GetNode().Rotation());
-    const Vec3 position = GetNode().Position();
-    const Vec2 halfExtent = HalfExtent();
+Camera::Sight Camera::Look() const { return {GetNode().Rotation(), GetNode().Position(), HalfExtent()}; }
+
+void Camera::WorldToScreenPoints(std::span<Vec3> points) const { Look().WorldToScreenPoints(points); }
+
+void Camera::Sight::WorldToScreenPoints(std::span<Vec3> points) const {
+    const Quat turn = glm::conjugate(rotation);
     for (Vec3& point : points) {
         const Vec3 view = turn * (point - position);
         point =

@@ -22,6 +22,14 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     // The same for each, finding the camera's place once.
     void WorldToScreenPoints(std::span<Vec3> points) const;
+    // The camera's place and view, found once for the points of many calls while it stands still.
+    struct Sight {
+        Quat rotation;
+        Vec3 position;
+        Vec2 halfExtent;
+        void WorldToScreenPoints(std::span<Vec3> points) const;
+    };
+    Sight Look() const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Ray ScreenPointToRay(Vec2 screen) const;
 

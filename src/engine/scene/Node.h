@@ -72,8 +72,8 @@ public:
     Vec3 LocalScale() const { return m_Scale; }
     void SetLocalPosition(Vec3 position) { ChangePlace(m_Position, position); }
     void SetLocalRotation(Quat rotation) { ChangePlace(m_Rotation, rotation); }
-    void SetLocalScale(Vec3 scale) { Change(m_Scale, scale); }
-    void SetLocalScale(float scale) { Change(m_Scale, Vec3(scale)); }
+    void SetLocalScale(Vec3 scale) { ChangeScale(scale); }
+    void SetLocalScale(float scale) { ChangeScale(Vec3(scale)); }
     Vec3 Position() const { return TransformPoint(Vec3(0)); }
     Quat Rotation() const;
     Vec3 WorldScale() const;
@@ -129,13 +129,14 @@ public:
     // The node's rectangle, if it is part of the interface.
     UIRect* GetRect() const { return m_Rect; }
 
-    // Counts the changes to any node's scale, activity, parent, children or components, to what the interface's
-    // rectangles measure and take presses with, and to the place of a node marked as kept. What is worked out from the
-    // tree holds while the count stands still.
+    // Counts the changes to any node's activity, parent, children or components, to what the interface's rectangles
+    // measure and take presses with, to the place and scale of a node marked as kept, and to any node's scale from or
+    // to nothing across. What is worked out from the tree holds while the count stands still.
     static std::uint64_t Changes() { return s_Changes; }
     static void NoteChange() { ++s_Changes; }
-    // What is worked out from a node's place and kept marks the node, until the marks are forgotten. Moving or turning
-    // a node that is not marked is no change: nothing kept depends on where it stands.
+    // What is worked out from a node's place and kept marks the node, until the marks are forgotten. Moving, turning or
+    // scaling a node that is not marked is no change: nothing kept depends on where it stands or how large it is, as
+    // long as it has some size.
     void MarkPlaceKept() const { m_PlaceKeptIn = s_PlaceKeeping; }
     static void ForgetKeptPlaces() { ++s_PlaceKeeping; }
 
@@ -154,10 +155,11 @@ private:
     void InvalidateLayout();
     void ForEachComponent(const std::function<void(Component&)>& visit) const;
     Vec3 PositionInParent() const;
-    template <class T>
-    void Change(T& field, const T& value) {
-        if (field != value) NoteChange();
-        field = value;
+    // A scale of nothing across hides what lies below, wherever the node is.
+    void ChangeScale(const Vec3& scale) {
+        const auto isFlat = [](const Vec3& each) { return each.x == 0 || each.y == 0; };
+        if (scale != m_Scale && (m_PlaceKeptIn == s_PlaceKeeping || isFlat(scale) || isFlat(m_Scale))) NoteChange();
+        m_Scale = scale;
     }
     template <class T>
     void ChangePlace(T& field, const T& value) {

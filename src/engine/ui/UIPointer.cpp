@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <ranges>
 
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIGraphic.h"
@@ -44,16 +44,21 @@ Node* HitWithin(Node& node, Vec2 point) {
 // What a walk through the screen canvases finds for hit tests of several points: the nodes on the way to each button
 // and raycast target, with their placements worked out. Nodes under which nothing takes presses are left out, since no
 // point can hit there. What a clipping rectangle holds is looked at only once a point falls inside it, so that the
-// pages and lists that lie outside their frames cost nothing. Kept while Node::Changes() stands still, within one
-// frame: the nodes with a step are marked, so that moving any of them is a change, while moving the sale pop-ups and
-// other parts that take no presses is not. Whether a rectangle clips or masks and whether a graphic takes presses are
-// set as their nodes are made.
+// pages and lists that lie outside their frames cost nothing. Kept while Node::Changes() stands still, from frame to
+// frame: the nodes with a step are marked, so that moving or scaling any of them is a change, while moving the sale
+// pop-ups, the labels over the shop and other parts that take no presses, or making them pulse, is not. Whether a
+// rectangle clips or masks and whether a graphic takes presses are set as their nodes are made.
+//
+// Each step also holds its reach: a box, in its parent's space, outside which no point can hit within it. It is a
+// little larger than what it bounds, so that rounding never leaves a hit out, and lets a label's points pass by the
+// bars and buttons far from it without being brought into each of their spaces.
 struct Step {
     Node* node;
     Vec3 origin;
     Quat turn;
     Vec2 scale;
     Rect bounds;
+    Rect reach;
     bool hasRect;
     bool isTurned;
     bool isScaled;
@@ -69,13 +74,64 @@ struct Walk {
     std::vector<Step> steps;
     std::vector<std::uint32_t> children;
     std::vector<std::uint32_t> canvases;
-    std::int64_t frame = -1;
+    bool isMade = false;
     std::uint64_t changes = 0;
 };
 
 Walk walk;
 
 constexpr auto kNone = std::numeric_limits<std::uint32_t>::max();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr Rect kNowhere{Vec2(kInfinity), Vec2(-kInfinity)};
+constexpr Rect kEverywhere{Vec2(-kInfinity), Vec2(kInfinity)};
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+bool IsFinite(const Rect& rect) {
+    return std::isfinite(rect.min.x) && std::isfinite(rect.min.y) && std::isfinite(rect.max.x) &&
+           std::isfinite(rect.max.y);
+}
+
+// The box in the parent's space that holds every point which the step brings into `local`, widened for rounding.
+Rect ReachInParent(const Step& step, const Rect& local) {
+    if (local.min.x > local.max.x || local.min.y > local.max.y) return kNowhere;
+    if (!IsFinite(local)) return kEverywhere;
+    // A step brings a point p to turn(p - origin) / scale, keeping x and y; undone here for the four corners.
+    const Vec2 corners[] = {local.min, local.max, {local.min.x, local.max.y}, {local.max.x, local.min.y}};
+    std::array<Vec2, 4> mapped{};
+    float stretch = 1;
+    if (step.isTurned) {
+        const glm::mat3 turn = glm::mat3_cast(step.turn);
+        const glm::mat2 plane{Vec2(turn[0]), Vec2(turn[1])};
+        const float determinant = glm::determinant(plane);
+        constexpr float kFlattest = 1e-3f;
+        if (!(std::abs(determinant) >= kFlattest)) return kEverywhere;
+        stretch = 1 / std::abs(determinant);
+        const glm::mat2 undo = glm::inverse(plane);
+        const Vec2 lift = Vec2(turn[2]) * step.origin.z;
+        for (std::size_t i = 0; i < mapped.size(); ++i) {
+            mapped[i] = Vec2(step.origin) + undo * (corners[i] * step.scale + lift);
+        }
+    } else {
+        for (std::size_t i = 0; i < mapped.size(); ++i) mapped[i] = Vec2(step.origin) + corners[i] * step.scale;
+    }
+    Rect reach = kNowhere;
+    float largest = std::max(std::abs(step.origin.x), std::abs(step.origin.y));
+    for (const Vec2 point : mapped) {
+        // Checked one by one, since the smaller or larger of a number and NaN may drop the NaN.
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return kEverywhere;
+        reach = Union(reach, {point, point});
+        largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
+    }
+    // Far more than the rounding of a few float operations at this size, and far less than a pixel.
+    constexpr float kRelativeMargin = 1e-4f;
+    const float margin = kRelativeMargin * (largest + 1) * stretch;
+    return {reach.min - margin, reach.max + margin};
+}
+
+// Where a point can hit within a step, in the step's own space: within its rectangle where it clips or takes presses,
+// and within its children's reach.
+Rect LocalReach(const Step& step, std::span<const std::uint32_t> children);
 
 std::uint32_t Gather(Node& node, bool isParentSettled);
 
@@ -130,9 +186,11 @@ std::uint32_t Gather(Node& node, bool isParentSettled) {
         .isTarget = rect && ((graphic && graphic->IsEnabled() && graphic->m_RaycastTarget) || ButtonOn(node)),
     });
     if (!walk.steps[at].clips) Open(at);
-    const Step& step = walk.steps[at];
+    Step& step = walk.steps[at];
     if (step.clips || step.isTarget || step.childCount > 0) {
         node.MarkPlaceKept();
+        step.reach =
+            ReachInParent(step, LocalReach(step, std::span(walk.children).subspan(step.firstChild, step.childCount)));
         return at;
     }
     walk.children.resize(step.firstChild);
@@ -140,8 +198,15 @@ std::uint32_t Gather(Node& node, bool isParentSettled) {
     return kNone;
 }
 
+Rect LocalReach(const Step& step, std::span<const std::uint32_t> children) {
+    if (step.clips) return step.bounds;
+    Rect reach = step.isTarget ? step.bounds : kNowhere;
+    for (const std::uint32_t child : children) reach = Union(reach, walk.steps[child].reach);
+    return reach;
+}
+
 Walk& CurrentWalk() {
-    if (walk.frame == Time::FrameCount() && walk.changes == Node::Changes()) return walk;
+    if (walk.isMade && walk.changes == Node::Changes()) return walk;
     Node::ForgetKeptPlaces();
     walk.steps.clear();
     walk.children.clear();
@@ -153,7 +218,7 @@ Walk& CurrentWalk() {
         if (const std::uint32_t at = Gather(canvas->GetNode(), false); at != kNone) walk.canvases.push_back(at);
     }
     // Settling the layout on the way changes nothing that the walk depends on.
-    walk.frame = Time::FrameCount();
+    walk.isMade = true;
     walk.changes = Node::Changes();
     return walk;
 }
@@ -166,6 +231,10 @@ bool HitsWithin(std::uint32_t at, const Vec2* points, unsigned live) {
         const Step& step = walk.steps[at];
         for (unsigned bit = 0; bit < UIPointer::kMostPoints; ++bit) {
             if (!(live >> bit & 1)) continue;
+            if (!step.reach.Contains(points[bit])) {
+                live &= ~(1u << bit);
+                continue;
+            }
             const Vec3 offset = Vec3(points[bit], 0) - step.origin;
             local[bit] = step.isTurned ? Vec2(step.turn * offset) : Vec2(offset);
             if (step.isScaled) local[bit] /= step.scale;

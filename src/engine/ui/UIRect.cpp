@@ -55,9 +55,10 @@ Rect UIRect::LocalRect() const {
     return {-m_Placement.pivot * m_Size, (1.f - m_Placement.pivot) * m_Size};
 }
 
-Rect UIRect::WorldRect() const {
+Rect UIRect::WorldRect() const { return WorldRect(GetNode().WorldMatrix()); }
+
+Rect UIRect::WorldRect(const Mat4& matrix) const {
     const Rect local = LocalRect();
-    const Mat4 matrix = GetNode().WorldMatrix();
     Rect bounds{Vec2(kUnlimited), Vec2(-kUnlimited)};
     for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
         const Vec2 point = matrix * Vec4(corner, 0, 1);

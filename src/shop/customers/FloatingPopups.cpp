@@ -14,15 +14,17 @@ namespace {
 // What the pop-up's visible parts cover on the screen.
 Rect OccupiedRect(const Node& node) {
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    const auto add = [&](const Node& part, auto&& self) -> void {
-        if (!part.IsActiveSelf()) return;
+    // A part's world matrix continues its parent's, the same products that Node::WorldMatrix takes from the root.
+    const auto add = [&](const Node& part, const Mat4& toWorld, auto&& self) -> void {
         if (const UIRect* rect = part.GetRect(); rect && rect->Graphic()) {
-            const Rect shown = rect->WorldRect();
+            const Rect shown = rect->WorldRect(toWorld);
             bounds = {glm::min(bounds.min, shown.min), glm::max(bounds.max, shown.max)};
         }
-        for (const auto& child : part.Children()) self(*child, self);
+        for (const auto& child : part.Children()) {
+            if (child->IsActiveSelf()) self(*child, toWorld * child->LocalMatrix(), self);
+        }
     };
-    add(node, add);
+    if (node.IsActiveSelf()) add(node, node.WorldMatrix(), add);
     return bounds.IsEmpty() ? Rect{} : bounds;
 }
 

@@ -50,11 +50,14 @@ void PlacedObjectWorldUIManager::Update() {
         Rect onScreen;
     };
     std::vector<Shown> shown;
+    // The labels are this node's children, and nothing moves while they are placed.
+    const ScreenRects onScreen(&GetNode());
+    const Vec3 eye = camera->GetNode().Position();
     for (const Entry& entry : m_PlacedObjectWorldUIList) {
         if (!entry.isTaken || !entry.label->GetNode().IsActiveInHierarchy()) continue;
         Node& group = entry.label->ShownGroup();
-        const float distance = glm::length(group.Position() - camera->GetNode().Position());
-        shown.push_back({&group, distance, ScreenRectOf(group)});
+        const float distance = glm::length(group.Position() - eye);
+        shown.push_back({&group, distance, onScreen.Of(group)});
     }
     std::ranges::sort(shown, {}, &Shown::distance);
     std::vector<Rect> kept;

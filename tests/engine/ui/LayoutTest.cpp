@@ -110,6 +110,17 @@ TEST_F(LayoutTest, AskingAboutSeveralPointsAgreesWithAHitTestAtEach) {
     for (float x = -20; x <= 1100; x += 37) {
         for (float y = -20; y <= 1940; y += 41) points.emplace_back(x, y);
     }
+    // And the edges of every part, where rounding decides.
+    const auto edges = [&points](const Node& node, auto&& self) -> void {
+        if (const UIRect* rect = node.GetRect()) {
+            const Rect world = rect->WorldRect();
+            for (const float x : {world.min.x, world.Center().x, world.max.x}) {
+                for (const float y : {world.min.y, world.Center().y, world.max.y}) points.emplace_back(x, y);
+            }
+        }
+        for (const auto& child : node.Children()) self(*child, self);
+    };
+    edges(canvas, edges);
     int hits = 0;
     for (const Vec2 point : points) {
         const bool hit = UIPointer::HitTest(point) != nullptr;
@@ -126,9 +137,9 @@ TEST_F(LayoutTest, AskingAboutSeveralPointsAgreesWithAHitTestAtEach) {
     }
 }
 
-// What one walk finds is kept for the other labels of the frame: every change between two questions in one frame shows
-// in the second answer, as a hit test there would find it.
-TEST_F(LayoutTest, AskingAgainInTheSameFrameSeesWhatChangedSince) {
+// What one walk finds is kept for the labels that ask after it, in the same frame and the frames after: every change
+// between two questions shows in the second answer, as a hit test there would find it.
+TEST_F(LayoutTest, AskingAgainSeesWhatChangedSince) {
     const Vec2 point{540, 960};
     const auto target = [](Node& node) -> Node& {
         node.Add<UIImage>().m_RaycastTarget = true;
@@ -163,6 +174,12 @@ TEST_F(LayoutTest, AskingAgainInTheSameFrameSeesWhatChangedSince) {
              Node& cover = target(Box(canvas, {100, 100}));
              cover.SetLocalScale({0, 1, 1});
              return [&cover] { cover.SetLocalScale(1); };
+         }},
+        {"a cover is scaled over the point",
+         [&](Node& canvas) {
+             Node& cover = target(Box(canvas, {100, 100}));
+             cover.SetLocalPosition({150, 0, 0});
+             return [&cover] { cover.SetLocalScale(4); };
          }},
         {"a cover grows over the point",
          [&](Node& canvas) {
@@ -211,17 +228,20 @@ TEST_F(LayoutTest, AskingAgainInTheSameFrameSeesWhatChangedSince) {
              return [&cover] { cover.SetLocalPosition({120, 0, 0}); };
          }},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        Node& canvas = NewCanvas(10);
-        const std::function<void()> change = each.build(canvas);
-        const bool before = UIPointer::HitTest(point) != nullptr;
-        EXPECT_EQ(UIPointer::HitsAny(std::span(&point, 1)), before);
-        change();
-        const bool after = UIPointer::HitTest(point) != nullptr;
-        EXPECT_NE(after, before);
-        EXPECT_EQ(UIPointer::HitsAny(std::span(&point, 1)), after);
-        canvas.SetActive(false);
+    for (const bool inANewFrame : {false, true}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{}{}", each.name, inANewFrame ? ", in a new frame" : ""));
+            Node& canvas = NewCanvas(10);
+            const std::function<void()> change = each.build(canvas);
+            const bool before = UIPointer::HitTest(point) != nullptr;
+            EXPECT_EQ(UIPointer::HitsAny(std::span(&point, 1)), before);
+            if (inANewFrame) Engine::Step(0.02f);
+            change();
+            const bool after = UIPointer::HitTest(point) != nullptr;
+            EXPECT_NE(after, before);
+            EXPECT_EQ(UIPointer::HitsAny(std::span(&point, 1)), after);
+            canvas.SetActive(false);
+        }
     }
 }
 
