@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <regex>
 
 #include "engine/base/Math.h"
 #include "engine/base/Time.h"
@@ -24,6 +25,11 @@ bool IsLoopback(std::string_view url) {
 }
 
 }  // namespace
+
+std::string WithoutRealTime(const std::string& reason) {
+    static const std::regex kSpent(" after [0-9]+ (ms|milliseconds)");
+    return std::regex_replace(reason, kSpent, "");
+}
 
 HttpTransfer::HttpTransfer(CURLM* pool, HttpRequest request, Http::OnResponse reply)
     : m_Pool(pool),
@@ -105,7 +111,7 @@ void HttpTransfer::Finish(CURLcode result) {
     if (result != CURLE_OK) {
         const bool isTold = m_ErrorText[0] != '\0';
         m_Response = {.error = result == CURLE_WRITE_ERROR ? "The answer is too long"
-                               : isTold                    ? m_ErrorText.data()
+                               : isTold                    ? WithoutRealTime(m_ErrorText.data())
                                                            : curl_easy_strerror(result)};
         // The library's text says that it could not connect, the system's says why.
         long systemError = 0;

@@ -6,10 +6,15 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/net/Http.h"
 
 namespace mg {
+
+// The library's account of a failure without the real time that the attempt took. That time differs from run to run
+// and from one failure to the next, so a reason that carries it is never told the same way twice.
+std::string WithoutRealTime(const std::string& reason);
 
 class HttpTransfer {
 public:

@@ -6,6 +6,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/net/Http.h"
+#include "engine/net/HttpTransfer.h"
 
 namespace mg {
 namespace {
@@ -91,6 +92,26 @@ TEST_F(HttpTest, EveryFailureIsOneAnswerWithAReason) {
         EXPECT_EQ(response.body, "") << request.url;
         EXPECT_NE(response.error, "") << request.url;
     }
+}
+
+// A reason names what failed and why, never how long it took, so the same failure is told in the same words.
+TEST_F(HttpTest, AReasonCarriesNoRealTime) {
+    const std::string refused = Fetch({.url = "http://127.0.0.1:1/"}).error;
+    EXPECT_THAT(refused, testing::HasSubstr("127.0.0.1 port 1"));
+    EXPECT_THAT(refused, testing::HasSubstr("Connection refused"));
+    EXPECT_THAT(refused, testing::Not(testing::ContainsRegex("[0-9] ?(ms|milliseconds)")));
+
+    const std::pair<std::string, std::string> reasons[] = {
+        {"Failed to connect to 127.0.0.1 port 1 after 4 ms: Couldn't connect to server",
+         "Failed to connect to 127.0.0.1 port 1: Couldn't connect to server"},
+        {"Connection timed out after 60001 milliseconds", "Connection timed out"},
+        {"Operation timed out after 60000 milliseconds with 0 bytes received",
+         "Operation timed out with 0 bytes received"},
+        {"Resolving timed out after 12 milliseconds", "Resolving timed out"},
+        {"SSL certificate problem: self-signed certificate", "SSL certificate problem: self-signed certificate"},
+        {"Could not resolve host: after", "Could not resolve host: after"},
+    };
+    for (const auto& [told, meant] : reasons) EXPECT_EQ(WithoutRealTime(told), meant) << told;
 }
 
 TEST_F(HttpTest, PatienceIsSpentOnTheFrameClockOnly) {
