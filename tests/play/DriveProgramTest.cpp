@@ -1,7 +1,4 @@
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "harness/PlayTest.h"
 #include "server_rig/ChildProcess.h"
@@ -43,17 +40,6 @@ TEST_F(DriveProgramTest, AnUnusableSettingStopsTheStartAndIsNamed) {
     }
 }
 
-// A free port, which nothing may take before the caller does.
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    bind(probe, reinterpret_cast<const sockaddr*>(&address), size);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
 // A TLS server with a certificate of its own making, which nobody trusts.
 struct SelfSignedServer {
     SelfSignedServer() {
@@ -62,18 +48,24 @@ struct SelfSignedServer {
                                    "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", certificate});
         const std::string output = made.ReadAll();
         if (made.Wait() != 0) throw std::runtime_error(output);
-        process.emplace(
-            std::vector<std::string>{"/usr/bin/openssl", "s_server", "-accept", fmt::format("127.0.0.1:{}", port),
-                                     "-cert", certificate, "-key", key, "-www"},
-            server::ChildProcess::Options{.endSignal = SIGTERM});
-        for (std::string line; line.find("ACCEPT") == std::string::npos;) {
-            line = process->ReadLine();
-            if (line.empty()) throw std::runtime_error("The TLS server did not start");
+        // The server takes a port of the system's choosing and names it, so that no other program can take it first.
+        process.emplace(std::vector<std::string>{"/usr/bin/openssl", "s_server", "-accept", "127.0.0.1:0", "-cert",
+                                                 certificate, "-key", key, "-www"},
+                        server::ChildProcess::Options{.endSignal = SIGTERM});
+        constexpr std::string_view kAccepting = "ACCEPT 127.0.0.1:";
+        for (std::string said;;) {
+            const std::string line = process->ReadLine();
+            said += line;
+            if (line.empty()) throw std::runtime_error("The TLS server did not start: " + said);
+            if (line.starts_with(kAccepting)) {
+                port = std::stoi(line.substr(kAccepting.size()));
+                return;
+            }
         }
     }
 
     TempFolder folder;
-    int port = FreePort();
+    int port = 0;
     std::optional<server::ChildProcess> process;
 };
 
