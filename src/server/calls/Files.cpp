@@ -143,8 +143,8 @@ Download DownloadFile(Database& database, DownloadLimits& limits, std::string_vi
     const std::string tokenHash = Hash(address);
     Download download;
     database.Read([&](Sql& sql) {
-        // The file's owner, its bytes' key, its size and its first piece. The size is text, as the bytes come in
-        // binary along with all that comes before them.
+        // The file's owner, its bytes' key, its size and its first piece. The size is cast to text, as the row comes
+        // from PostgreSQL in binary, in which only text reads as text.
         const auto find = [&] {
             auto found = sql.RowsWithBytes(4,
                                            "SELECT files.player_id, files.token_hash, CAST(length(content) AS TEXT), "
