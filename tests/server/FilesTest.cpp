@@ -107,6 +107,22 @@ TEST_P(Files, AReaderGetsOneWholeCopyWhileTheFileIsReplaced) {
     EXPECT_TRUE(ann.Download() == copy(kVersions - 1));
 }
 
+// The server reads a save of more than a piece in several; each size here ends a piece or starts one. Every byte
+// value occurs, a zero byte begins each piece, and no two pieces are alike, so a piece lost, cut, read twice or
+// taken for text shows.
+TEST_P(Files, ASaveReadsBackWholeAtTheEdgesOfItsPieces) {
+    constexpr std::size_t kPiece = 256 << 10;
+    for (const std::size_t size : {kPiece - 1, kPiece, kPiece + 1, 3 * kPiece - 1, 3 * kPiece + 2}) {
+        std::string save(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) save[i] = static_cast<char>(i % kPiece == 0 ? 0 : i * 7 + i / kPiece);
+        ASSERT_TRUE(ann.Upload(save)) << size;
+        const std::optional<std::string> read = ann.Download();
+        ASSERT_TRUE(read) << size;
+        EXPECT_EQ(read->size(), size);
+        EXPECT_TRUE(*read == save) << size;
+    }
+}
+
 // A download that its client takes slowly holds the server's memory, so an account can have only so many.
 TEST_P(Files, AnAccountHasAtMostTwoDownloadsUnderWay) {
     std::string largest(kMaxFileBytes, '\0');

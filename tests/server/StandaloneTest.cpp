@@ -176,6 +176,31 @@ TEST(Program, SendsASaveAgainOnceTheDatabaseIsBack) {
     EXPECT_TRUE(ann.Download() == save(2));
 }
 
+// A save's bytes also come back by a way of their own: a download asked for before an outage fails while it lasts,
+// and afterwards finds the connections it broke and replaces them, whether the save comes in one piece or several.
+TEST(Program, ReadsASaveAgainOnceTheDatabaseIsBack) {
+    ScratchDatabase database(Dialect::Postgres);
+    Running server(database);
+    Client ann(server.Port(), "ann");
+    for (const std::size_t size : {std::size_t{1'000}, std::size_t{600'000}}) {
+        std::string save(size, '\0');
+        for (std::size_t i = 0; i < save.size(); ++i) save[i] = static_cast<char>(i * 29 + size);
+        ASSERT_TRUE(ann.Upload(save));
+        const std::string address = ann.Call(ListFiles{}).files.at(0).address;
+        ASSERT_TRUE(ann.Http("GET", address).body == save);
+
+        database.Crash();
+        EXPECT_EQ(ann.Http("GET", address).status, 503) << size;
+        database.Start();
+        EXPECT_TRUE(ann.Http("GET", address).body == save) << size;
+
+        // No request meets this outage, so the download is the first to find the server's connections dead.
+        database.Crash();
+        database.Start();
+        EXPECT_TRUE(ann.Http("GET", address).body == save) << size;
+    }
+}
+
 // The database allows fewer connections than the server would open: the calls beyond them wait for one it holds.
 TEST(Program, MakesDoWithTheConnectionsTheDatabaseAllows) {
     ScratchDatabase database(Dialect::Postgres, 12);

@@ -143,14 +143,16 @@ Download DownloadFile(Database& database, DownloadLimits& limits, std::string_vi
     const std::string tokenHash = Hash(address);
     Download download;
     database.Read([&](Sql& sql) {
-        // The file's owner, its bytes' key, its size and its first piece.
+        // The file's owner, its bytes' key, its size and its first piece. The size is cast to text, as the row comes
+        // from PostgreSQL in binary, in which only text reads as text.
         const auto find = [&] {
-            auto found = sql.Rows(4,
-                                  "SELECT files.player_id, files.token_hash, length(content), substr(content, 1, ?) "
-                                  "FROM downloads JOIN files USING (player_id) JOIN file_contents "
-                                  "ON file_contents.token_hash = files.token_hash "
-                                  "WHERE downloads.token_hash = ? AND expires_at > ?",
-                                  {kPieceSize, tokenHash, Stamp(now)});
+            auto found = sql.RowsWithBytes(4,
+                                           "SELECT files.player_id, files.token_hash, CAST(length(content) AS TEXT), "
+                                           "substr(content, 1, ?) "
+                                           "FROM downloads JOIN files USING (player_id) JOIN file_contents "
+                                           "ON file_contents.token_hash = files.token_hash "
+                                           "WHERE downloads.token_hash = ? AND expires_at > ?",
+                                           {kPieceSize, tokenHash, Stamp(now)});
             Require(!found.empty(), ErrorCode::NotFound, kNoSuchAddress);
             return std::move(found[0]);
         };
@@ -158,7 +160,7 @@ Download DownloadFile(Database& database, DownloadLimits& limits, std::string_vi
             const std::int64_t size = file[2].Number();
             download = {.reservation = limits.Reserve(file[0].Text(), size)};
             download.bytes.reserve(size);
-            download.bytes += sql.FromBytes(file[3].Text());
+            download.bytes += file[3].Text();
             return size;
         };
         // Most saves fit in one piece, which comes whole with the query that finds it.
@@ -174,10 +176,10 @@ Download DownloadFile(Database& database, DownloadLimits& limits, std::string_vi
             const Row file = find();
             const std::int64_t size = take(file);
             for (std::int64_t offset = kPieceSize; offset < size; offset += kPieceSize) {
-                download.bytes +=
-                    sql.FromBytes(sql.Text("SELECT substr(content, ?, ?) FROM file_contents WHERE token_hash = ?",
-                                           {offset + 1, kPieceSize, file[1]})
-                                      .value());
+                const auto piece =
+                    sql.RowsWithBytes(1, "SELECT substr(content, ?, ?) FROM file_contents WHERE token_hash = ?",
+                                      {offset + 1, kPieceSize, file[1]});
+                download.bytes += piece.at(0)[0].Text();
             }
         } catch (...) {
             sql.Run("ROLLBACK");

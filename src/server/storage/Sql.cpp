@@ -233,15 +233,21 @@ struct Sql::Native {
     sqlite_api::sqlite3_stmt* statement = nullptr;
 };
 
-std::int64_t Sql::RunWithBinaryBytes(std::string_view statement, std::string_view bytes, const Row& parameters) {
-    PGconn* connection = PostgresOf(*m_Session);
-    auto found = m_WithBinaryBytes.find(statement);
-    if (found == m_WithBinaryBytes.end()) {
-        std::string name = fmt::format("with_bytes_{}", m_WithBinaryBytes.size());
+const std::string& Sql::PreparedForBinary(std::string_view statement) {
+    auto found = m_ForBinary.find(statement);
+    if (found == m_ForBinary.end()) {
+        PGconn* connection = PostgresOf(*m_Session);
+        std::string name = fmt::format("with_bytes_{}", m_ForBinary.size());
         const std::string numbered = NumberParameters(statement, "$");
         CheckedResult(connection, PQprepare(connection, name.c_str(), numbered.c_str(), 0, nullptr));
-        found = m_WithBinaryBytes.emplace(statement, std::move(name)).first;
+        found = m_ForBinary.emplace(statement, std::move(name)).first;
     }
+    return found->second;
+}
+
+std::int64_t Sql::RunWithBinaryBytes(std::string_view statement, std::string_view bytes, const Row& parameters) {
+    PGconn* connection = PostgresOf(*m_Session);
+    const std::string& name = PreparedForBinary(statement);
     // The bytes go as they are; the other values as text, as SOCI sends them. A null pointer would be a null value.
     const int count = static_cast<int>(parameters.size()) + 1;
     std::vector<const char*> values{bytes.empty() ? "" : bytes.data()};
@@ -253,8 +259,7 @@ std::int64_t Sql::RunWithBinaryBytes(std::string_view statement, std::string_vie
         formats.push_back(0);
     }
     const PostgresResult result = CheckedResult(
-        connection,
-        PQexecPrepared(connection, found->second.c_str(), count, values.data(), lengths.data(), formats.data(), 0));
+        connection, PQexecPrepared(connection, name.c_str(), count, values.data(), lengths.data(), formats.data(), 0));
     std::int64_t changed = 0;
     const std::string_view tuples = PQcmdTuples(result.get());
     std::from_chars(tuples.data(), tuples.data() + tuples.size(), changed);
@@ -291,15 +296,39 @@ std::int64_t Sql::RunWithBytes(std::string_view statement, std::string_view byte
     return changed;
 }
 
-std::string Sql::FromBytes(std::string stored) const {
-    if (m_Dialect == Dialect::Sqlite) return stored;
-    const auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-    if (!stored.starts_with("\\x") || stored.size() % 2 != 0) throw std::runtime_error("Stored bytes are damaged");
-    std::string bytes((stored.size() - 2) / 2, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<char>(digit(stored[2 + 2 * i]) << 4 | digit(stored[3 + 2 * i]));
+// SQLite gives a blob's bytes as they are, also through SOCI.
+std::vector<Row> Sql::RowsWithBytes(int columns, std::string_view query, const Row& parameters) {
+    if (m_Dialect == Dialect::Postgres) return RowsWithBinaryBytes(columns, query, parameters);
+    return Rows(columns, query, parameters);
+}
+
+std::vector<Row> Sql::RowsWithBinaryBytes(int columns, std::string_view query, const Row& parameters) {
+    // PostgreSQL's fixed numbers for its types, whose binary forms are the bytes themselves.
+    constexpr Oid kBytesType = 17;
+    constexpr Oid kTextType = 25;
+    constexpr int kInBinary = 1;
+    PGconn* connection = PostgresOf(*m_Session);
+    const std::string& name = PreparedForBinary(query);
+    std::vector<const char*> values;
+    for (const Cell& parameter : parameters) values.push_back(parameter.Text().c_str());
+    const PostgresResult result =
+        CheckedResult(connection, PQexecPrepared(connection, name.c_str(), static_cast<int>(values.size()),
+                                                 values.data(), nullptr, nullptr, kInBinary));
+    PGresult* rows = result.get();
+    if (PQnfields(rows) != columns) throw std::logic_error("The query gives another number of columns");
+    for (int column = 0; column < columns; ++column) {
+        if (PQftype(rows, column) != (column == columns - 1 ? kBytesType : kTextType)) {
+            throw std::logic_error("Only the last column of the query may be other than text, and it must be bytes");
+        }
     }
-    return bytes;
+    std::vector<Row> read(PQntuples(rows));
+    for (int row = 0; row < std::ssize(read); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (PQgetisnull(rows, row, column)) throw DatabaseError("The query gave a null value");
+            read[row].emplace_back(std::string_view(PQgetvalue(rows, row, column), PQgetlength(rows, row, column)));
+        }
+    }
+    return read;
 }
 
 std::string Sql::Locking(std::string_view query) const {

@@ -73,13 +73,16 @@ public:
     // The query, made to keep other writers off its rows until the transaction ends.
     std::string Locking(std::string_view query) const;
 
-    // Binary content goes in through this parameter, given as Bytes(...), and comes out through FromBytes.
+    // Binary content goes in through this parameter, given as Bytes(...), and comes out through RowsWithBytes.
     std::string_view BytesParameter() const;
     Cell Bytes(std::string_view bytes) const;
     // The same as Run with Bytes(bytes) as the first parameter and the others after it, but the bytes go as they are:
     // SQLite reads them where they lie, and PostgreSQL is sent them in binary, not as twice as many digits.
     std::int64_t RunWithBytes(std::string_view statement, std::string_view bytes, const Row& parameters);
-    std::string FromBytes(std::string stored) const;
+    // The same as Rows for a query whose last column is binary content, which comes as it is. PostgreSQL sends the
+    // whole row in binary, in which only text reads as text: the columns before the last must be of type TEXT, cast
+    // where they are not.
+    std::vector<Row> RowsWithBytes(int columns, std::string_view query, const Row& parameters);
     Dialect GetDialect() const { return m_Dialect; }
     // False when the database has closed this idle PostgreSQL connection or sent something unasked on it. It looks
     // only at what has already arrived, without a round trip.
@@ -94,6 +97,9 @@ private:
     struct Prepared;
     Prepared& Bind(std::string_view statement, int columns, const Row& parameters);
     std::int64_t RunWithBinaryBytes(std::string_view statement, std::string_view bytes, const Row& parameters);
+    std::vector<Row> RowsWithBinaryBytes(int columns, std::string_view query, const Row& parameters);
+    // The name under which PostgreSQL has the statement prepared on this connection, preparing it the first time.
+    const std::string& PreparedForBinary(std::string_view statement);
 
     Dialect m_Dialect;
     // Apart, so that it stays where SQLite was told it is when the connection moves, and outlives the session.
@@ -103,8 +109,8 @@ private:
     // SQLite's own statements, for what SOCI would copy.
     struct Native;
     std::map<std::string, std::unique_ptr<Native>, std::less<>> m_Native;
-    // PostgreSQL's statements that take bytes in binary, by the names they were prepared under.
-    std::map<std::string, std::string, std::less<>> m_WithBinaryBytes;
+    // PostgreSQL's statements that take or give bytes in binary, by the names they were prepared under.
+    std::map<std::string, std::string, std::less<>> m_ForBinary;
 };
 
 }  // namespace mg::server
