@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 
 namespace mg {
 
@@ -15,6 +16,8 @@ public:
     bool IsCovered() const { return m_IsCovered; }
 
 private:
+    // Its group is made with it: made on the first frame, it would count as a change to the interface.
+    void Build() override { CanvasGroup::Of(GetNode()); }
     // Shown anew, it takes its place at once rather than fading in from where it stood last.
     void OnEnable() override { m_Snaps = true; }
     void Update() override;

@@ -55,8 +55,19 @@ void UIText::OnLanguageChanged() {
 
 void UIText::Show(std::string text) {
     if (text == m_Text) return;
+    // The layout asks a text for its room only where its rectangle fits its content; without wrapping that room is
+    // the same at every width. Where it stays, so does every rectangle, and only the glyphs are set again: a
+    // countdown or a sum that keeps its width moves nothing.
+    const Placement& placement = GetRect().GetPlacement();
+    const bool hasFixedSize = placement.width != kFit && placement.height != kFit;
+    const bool keepsItsRoom =
+        hasFixedSize || (!m_Format.wrap && MeasureText(m_Text, m_Format) == MeasureText(text, m_Format));
     m_Text = std::move(text);
-    Invalidate();
+    if (keepsItsRoom) {
+        m_Layout.reset();
+    } else {
+        Invalidate();
+    }
 }
 
 void UIText::Invalidate() {
