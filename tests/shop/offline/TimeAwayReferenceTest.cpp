@@ -22,6 +22,41 @@ std::pair<ENumberNotation, std::uint32_t> Bits(BigNumberValue amount) {
     return {amount.notation, std::bit_cast<std::uint32_t>(amount.value)};
 }
 
+// A shortcut of a purchase against the plain rule, each run from the same seed: it takes what the rule takes with the
+// same draws, or declines before it draws anything. Counts how often each way was walked.
+struct AgainstTheRule {
+    // `plain` gives the rule's amount; `shortcut` gives whether it took one, and the amount it took.
+    template <class Plain, class Shortcut>
+    testing::AssertionResult operator()(std::uint64_t seed, Plain plain, Shortcut shortcut) {
+        Random::Seed(seed);
+        const int firstDraw = Random::Range(0, 1 << 30);
+        Random::Seed(seed);
+        const BigNumberValue expected = plain();
+        const int drawAfterPlain = Random::Range(0, 1 << 30);
+        Random::Seed(seed);
+        BigNumberValue amount;
+        const bool isTaken = shortcut(amount);
+        const int drawAfter = Random::Range(0, 1 << 30);
+        if (!isTaken) {
+            ++declined;
+            if (drawAfter != firstDraw) return testing::AssertionFailure() << "declined after drawing";
+            return testing::AssertionSuccess();
+        }
+        ++taken;
+        if (drawAfter != drawAfterPlain) return testing::AssertionFailure() << "drew otherwise than the rule";
+        const bool isSame = expected.IsLessThanOrEqualZero() ? amount.IsEqualZero() : Bits(amount) == Bits(expected);
+        if (!isSame) {
+            return testing::AssertionFailure()
+                   << "took " << amount.value << ' ' << EnumName(amount.notation) << " where the rule takes "
+                   << expected.value << ' ' << EnumName(expected.notation);
+        }
+        return testing::AssertionSuccess();
+    }
+
+    int taken = 0;
+    int declined = 0;
+};
+
 struct Outcome {
     std::vector<int> sold;
     std::vector<std::pair<ENumberNotation, std::uint32_t>> earned;
@@ -213,7 +248,7 @@ TEST(TimeAwayReference, APlainPurchaseTakesWhatTheRuleTakes) {
         return chance.Range(0, 4) == 0 ? BigNumberValue::FromFloat(chance.Range(500.f, 40'000.f))
                                        : BigNumberValue{.value = static_cast<float>(chance.Range(1, 80))};
     };
-    int taken = 0, declined = 0;
+    AgainstTheRule compare;
     for (int i = 0; i < 200'000; ++i) {
         CustomerProfile row;
         row.itemWantRandomPercentMin = anyPercent();
@@ -228,12 +263,6 @@ TEST(TimeAwayReference, APlainPurchaseTakesWhatTheRuleTakes) {
         const auto itemType = static_cast<EItemType>(chance.Range(0, kItemTypeCount));
         const std::uint64_t seed = i;
 
-        Random::Seed(seed);
-        const int firstDraw = Random::Range(0, 1 << 30);
-        Random::Seed(seed);
-        const BigNumberValue plain = reference::PurchaseAmount(row, budget, price, stock, itemType, bonus);
-        const int drawAfterPlain = Random::Range(0, 1 << 30);
-
         const SteppedPrice stepped(price);
         const std::optional<float> affordable = stepped.Affordable(budget);
         if (affordable) {
@@ -241,33 +270,19 @@ TEST(TimeAwayReference, APlainPurchaseTakesWhatTheRuleTakes) {
             quotient.DivideValue(price);
             ASSERT_EQ(Bits(quotient), Bits({None, *affordable})) << budget.value << ' ' << price.value;
         }
-        Random::Seed(seed);
-        BigNumberValue amount;
-        const bool isTaken = purchase::PlainAmount(WantRule(row), affordable, stock,
-                                                   ItemLimit(ItemLimitOf(row, itemType, bonus)), amount);
-        const int drawAfter = Random::Range(0, 1 << 30);
-        const auto what = [&] {
-            return testing::Message() << "budget " << budget.value << ' ' << EnumName(budget.notation) << ", price "
-                                      << price.value << ' ' << EnumName(price.notation) << ", stock " << stock
-                                      << ", shares " << row.itemWantRandomPercentMin << '-'
-                                      << row.itemWantRandomPercentMax;
-        };
-        if (!isTaken) {
-            ++declined;
-            ASSERT_EQ(drawAfter, firstDraw) << what();
-            continue;
-        }
-        ++taken;
-        ASSERT_EQ(drawAfter, drawAfterPlain) << what();
-        if (plain.IsLessThanOrEqualZero()) {
-            ASSERT_TRUE(amount.IsEqualZero()) << what();
-        } else {
-            ASSERT_EQ(Bits(amount), Bits(plain)) << what();
-        }
+        ASSERT_TRUE(compare(
+            seed, [&] { return reference::PurchaseAmount(row, budget, price, stock, itemType, bonus); },
+            [&](BigNumberValue& amount) {
+                return purchase::PlainAmount(WantRule(row), affordable, stock,
+                                             ItemLimit(ItemLimitOf(row, itemType, bonus)), amount);
+            }))
+            << "budget " << budget.value << ' ' << EnumName(budget.notation) << ", price " << price.value << ' '
+            << EnumName(price.notation) << ", stock " << stock << ", shares " << row.itemWantRandomPercentMin << '-'
+            << row.itemWantRandomPercentMax;
     }
     // Both ways are walked often.
-    EXPECT_GT(taken, 20'000);
-    EXPECT_GT(declined, 20'000);
+    EXPECT_GT(compare.taken, 20'000);
+    EXPECT_GT(compare.declined, 20'000);
 }
 
 // The shortcut for what the budget pays for of a thousand or more, against the plain rule: budgets from a thousand
@@ -297,7 +312,7 @@ TEST(TimeAwayReference, ALargePurchaseTakesWhatTheRuleTakes) {
     };
     constexpr float kTimes[] = {999, 1000, 1001, 1500, 2500, 999'999, 1e6f, 3e7f, 1e9f, 1e12f, 1e15f};
     constexpr int kStocks[] = {999, 1000, 1001, 1999, 25'000, 478'297, 2'000'000};
-    int taken = 0, declined = 0;
+    AgainstTheRule compare;
     for (int i = 0; i < 100'000; ++i) {
         CustomerProfile row;
         row.itemWantRandomPercentMin = anyPercent();
@@ -311,40 +326,20 @@ TEST(TimeAwayReference, ALargePurchaseTakesWhatTheRuleTakes) {
         const auto itemType = static_cast<EItemType>(chance.Range(0, kItemTypeCount));
         const std::uint64_t seed = i;
 
-        Random::Seed(seed);
-        const int firstDraw = Random::Range(0, 1 << 30);
-        Random::Seed(seed);
-        const BigNumberValue plain = reference::PurchaseAmount(row, budget, price, stock, itemType, bonus);
-        const int drawAfterPlain = Random::Range(0, 1 << 30);
-
         BigNumberValue affordable = budget;
         affordable.DivideValue(price);
-        Random::Seed(seed);
-        BigNumberValue amount;
-        const bool isTaken = purchase::LargeAmount(WantRule(row), affordable.value, stock,
-                                                   ItemLimit(ItemLimitOf(row, itemType, bonus)), amount);
-        const int drawAfter = Random::Range(0, 1 << 30);
-        const auto what = [&] {
-            return testing::Message() << "budget " << budget.value << ' ' << EnumName(budget.notation) << ", price "
-                                      << price.value << ' ' << EnumName(price.notation) << ", stock " << stock
-                                      << ", shares " << row.itemWantRandomPercentMin << '-'
-                                      << row.itemWantRandomPercentMax << ", bonus " << bonus;
-        };
-        if (!isTaken) {
-            ++declined;
-            ASSERT_EQ(drawAfter, firstDraw) << what();
-            continue;
-        }
-        ++taken;
-        ASSERT_EQ(drawAfter, drawAfterPlain) << what();
-        if (plain.IsLessThanOrEqualZero()) {
-            ASSERT_TRUE(amount.IsEqualZero()) << what();
-        } else {
-            ASSERT_EQ(Bits(amount), Bits(plain)) << what();
-        }
+        ASSERT_TRUE(compare(
+            seed, [&] { return reference::PurchaseAmount(row, budget, price, stock, itemType, bonus); },
+            [&](BigNumberValue& amount) {
+                return purchase::LargeAmount(WantRule(row), affordable.value, stock,
+                                             ItemLimit(ItemLimitOf(row, itemType, bonus)), amount);
+            }))
+            << "budget " << budget.value << ' ' << EnumName(budget.notation) << ", price " << price.value << ' '
+            << EnumName(price.notation) << ", stock " << stock << ", shares " << row.itemWantRandomPercentMin << '-'
+            << row.itemWantRandomPercentMax << ", bonus " << bonus;
     }
-    EXPECT_GT(taken, 40'000);
-    EXPECT_GT(declined, 10'000);
+    EXPECT_GT(compare.taken, 40'000);
+    EXPECT_GT(compare.declined, 10'000);
 }
 
 // What a plain count of a line costs and earns, against the money arithmetic of the plain evaluation: prices at the
