@@ -57,6 +57,17 @@ struct AgainstTheRule {
     int declined = 0;
 };
 
+// A kind of customer drawn from the given shares and counts, half of them wanting up to the whole budget.
+template <class Percent, class Count>
+CustomerProfile AnyKind(Generator& chance, Percent anyPercent, Count anyCount) {
+    CustomerProfile row;
+    row.itemWantRandomPercentMin = anyPercent();
+    row.itemWantRandomPercentMax = chance.Range(0, 2) == 0 ? 100 : anyPercent();
+    row.maxItemCountRangeMin = anyCount();
+    row.maxItemCountRangeMax = anyCount();
+    return row;
+}
+
 struct Outcome {
     std::vector<int> sold;
     std::vector<std::pair<ENumberNotation, std::uint32_t>> earned;
@@ -250,11 +261,7 @@ TEST(TimeAwayReference, APlainPurchaseTakesWhatTheRuleTakes) {
     };
     AgainstTheRule compare;
     for (int i = 0; i < 200'000; ++i) {
-        CustomerProfile row;
-        row.itemWantRandomPercentMin = anyPercent();
-        row.itemWantRandomPercentMax = chance.Range(0, 2) == 0 ? 100 : anyPercent();
-        row.maxItemCountRangeMin = anyCount();
-        row.maxItemCountRangeMax = anyCount();
+        const CustomerProfile row = AnyKind(chance, anyPercent, anyCount);
         const int bonus = chance.Range(0, 4) == 0 ? chance.Range(0, 3000) : chance.Range(0, 10);
         const BigNumberValue budget = anyAmount(5), price = anyAmount(3);
         constexpr int kStocks[] = {-5, 0, 1, 2, 7, 60, 999, 1000, 25'000, 2'000'000};
@@ -314,11 +321,7 @@ TEST(TimeAwayReference, ALargePurchaseTakesWhatTheRuleTakes) {
     constexpr int kStocks[] = {999, 1000, 1001, 1999, 25'000, 478'297, 2'000'000};
     AgainstTheRule compare;
     for (int i = 0; i < 100'000; ++i) {
-        CustomerProfile row;
-        row.itemWantRandomPercentMin = anyPercent();
-        row.itemWantRandomPercentMax = chance.Range(0, 2) == 0 ? 100 : anyPercent();
-        row.maxItemCountRangeMin = anyCount();
-        row.maxItemCountRangeMax = anyCount();
+        const CustomerProfile row = AnyKind(chance, anyPercent, anyCount);
         const int bonus = chance.Range(0, 6) == 0 ? chance.Range(0, 3000) : chance.Range(0, 10);
         const BigNumberValue price = anyPrice();
         const BigNumberValue budget = budgetFor(price, kTimes[chance.Range(0, std::ssize(kTimes))]);
