@@ -147,7 +147,8 @@ TEST(Program, AnswersWithAnErrorWhileTheDatabaseIsAwayAndRecovers) {
 }
 
 // A save's bytes reach the database by a way of their own, which must likewise fail while it is away and replace the
-// connections it broke once it is back.
+// connections it broke once it is back. An address asked for just before a crash may be lost with it, as the upload is
+// not yet answered: the server then says so, and the upload begins again.
 TEST(Program, SendsASaveAgainOnceTheDatabaseIsBack) {
     ScratchDatabase database(Dialect::Postgres);
     Running server(database);
@@ -157,23 +158,61 @@ TEST(Program, SendsASaveAgainOnceTheDatabaseIsBack) {
         for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 + version);
         return bytes;
     };
+    const auto initiate = [&] { return ann.Call(InitiateUpload{std::string(kSaveFileName)}).address; };
+    const auto sendAfterOutage = [&](const std::string& address, const std::string& bytes) {
+        int status = ann.Http("PUT", address, bytes).status;
+        if (status == 404) status = ann.Http("PUT", initiate(), bytes).status;
+        return status;
+    };
     ASSERT_TRUE(ann.Upload(save(0)));
 
-    std::string address = ann.Call(InitiateUpload{std::string(kSaveFileName)}).address;
+    std::string address = initiate();
     database.Crash();
     EXPECT_EQ(ann.Http("PUT", address, save(1)).status, 503);
     database.Start();
-    ASSERT_EQ(ann.Http("PUT", address, save(1)).status, 200);
+    ASSERT_EQ(sendAfterOutage(address, save(1)), 200);
     ann.Call(FinalizeUpload{std::string(kSaveFileName)});
     EXPECT_TRUE(ann.Download() == save(1));
 
     // No request meets this outage, so the upload finds the server's connections dead.
-    address = ann.Call(InitiateUpload{std::string(kSaveFileName)}).address;
+    address = initiate();
     database.Crash();
     database.Start();
-    ASSERT_EQ(ann.Http("PUT", address, save(2)).status, 200);
+    ASSERT_EQ(sendAfterOutage(address, save(2)), 200);
     ann.Call(FinalizeUpload{std::string(kSaveFileName)});
     EXPECT_TRUE(ann.Download() == save(2));
+}
+
+// Only the Finalize answers an upload, so only it waits for the database's log to reach the disk. A crash at once after
+// its answer keeps the new copy; one after the bytes were taken but before the Finalize keeps one whole copy, the new
+// one only if that Finalize still goes through.
+TEST(Program, ACrashKeepsAnAnsweredUploadAndOneWholeCopyOfAnUnfinishedOne) {
+    ScratchDatabase database(Dialect::Postgres);
+    Running server(database);
+    Client ann(server.Port(), "ann");
+    const auto save = [](int version) {
+        std::string bytes(150'000, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 / (version + 1) + version);
+        return bytes;
+    };
+    int kept = 0;
+    for (int version = 0; version < 6; version += 2) {
+        ASSERT_TRUE(ann.Upload(save(version)));
+        database.Crash();
+        database.Start();
+        ASSERT_TRUE(ann.Download() == save(version)) << version;
+        kept = version;
+
+        const std::string address = ann.Call(InitiateUpload{std::string(kSaveFileName)}).address;
+        ASSERT_EQ(ann.Http("PUT", address, save(version + 1)).status, 200);
+        database.Crash();
+        database.Start();
+        const auto finalized = ann.Failure(FinalizeUpload{std::string(kSaveFileName)});
+        if (!finalized) kept = version + 1;
+        EXPECT_TRUE(!finalized || finalized == ErrorCode::NotFound) << version;
+        EXPECT_TRUE(ann.Download() == save(kept)) << version;
+        if (finalized) ann.Call(AbortUpload{std::string(kSaveFileName)});
+    }
 }
 
 // A save's bytes also come back by a way of their own: a download asked for before an outage fails while it lasts,

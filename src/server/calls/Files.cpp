@@ -75,13 +75,19 @@ void FinalizeUpload(Call& call, const wire::FinalizeUpload& request) {
 constexpr std::string_view kCallerOfSession = R"(
     caller AS (SELECT player_id FROM sessions WHERE token_hash = ? AND expires_at > CAST(? AS BIGINT)))";
 
+// The steps before FinalizeUpload need not wait for PostgreSQL's log to reach the disk: the Finalize that answers the
+// upload waits for all of the log before its own commit, theirs with it. A crash before then loses at most the
+// pending upload or its bytes, so the Finalize finds nothing and the file stays as it was. The setting holds for the
+// statement's own transaction only.
+constexpr std::string_view kBeforeTheFinalize = "set_config('synchronous_commit', 'off', true) = 'off'";
+
 std::optional<wire::FileAddress> InitiateUploadAtOnce(Sql& sql, UtcTime now, const std::string& tokenHash,
                                                       const wire::InitiateUpload& request) {
     if (request.fileName != wire::kSaveFileName) return std::nullopt;
     static const std::string initiate = fmt::format(
-        "WITH {}, added AS (INSERT INTO uploads SELECT player_id, ?, CAST(? AS BIGINT) FROM caller "
+        "WITH {}, added AS (INSERT INTO uploads SELECT player_id, ?, CAST(? AS BIGINT) FROM caller WHERE {} "
         "ON CONFLICT DO NOTHING RETURNING 1) SELECT count(*) FROM added",
-        kCallerOfSession);
+        kCallerOfSession, kBeforeTheFinalize);
     wire::FileAddress file = NewAddress();
     const bool isAdded =
         sql.Number(initiate, {tokenHash, Stamp(now), Hash(file.address), Stamp(now + kAddressLife)}) == 1;
@@ -195,11 +201,12 @@ void UploadFile(Database& database, std::string_view address, std::string_view b
     const std::string tokenHash = Hash(address);
     database.WriteOne([&](Sql& sql) {
         // The one statement that writes the bytes; sending them again to the same address replaces them.
+        const bool isPostgres = sql.GetDialect() == Dialect::Postgres;
         const std::string store = fmt::format(
             "INSERT INTO file_contents SELECT token_hash, player_id, {} FROM uploads "
-            "WHERE token_hash = ? AND expires_at > ? "
+            "WHERE token_hash = ? AND expires_at > ?{} "
             "ON CONFLICT (token_hash) DO UPDATE SET content = excluded.content",
-            sql.BytesParameter());
+            sql.BytesParameter(), isPostgres ? fmt::format(" AND {}", kBeforeTheFinalize) : "");
         const bool isPending = sql.RunWithBytes(store, bytes, {tokenHash, Stamp(now)});
         Require(isPending, ErrorCode::NotFound, kNoSuchAddress);
     });
