@@ -9,6 +9,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "server/Server.h"
@@ -179,10 +180,26 @@ void GemSpends(benchmark::State& state, Dialect dialect, int processes) {
     });
 }
 
+// On PostgreSQL also the bytes of its log that each upload takes, counted from the first upload on.
 void SaveUploads(benchmark::State& state, Dialect dialect, int processes) {
     Rig rig(dialect, processes);
     const std::string save = SaveOfSize(kSaveSize);
-    LoadBesideBare(state, dialect, rig.database.Target(), [&](int i) { return rig.clients[i].Upload(save); });
+    const bool isPostgres = dialect == Dialect::Postgres;
+    const auto logPosition = [&] { return rig.database.Connect().Text("SELECT pg_current_wal_lsn()::text").value(); };
+    std::once_flag started;
+    std::string logAtStart;
+    std::atomic<std::int64_t> uploads = 0;
+    LoadBesideBare(state, dialect, rig.database.Target(), [&](int i) {
+        if (isPostgres) std::call_once(started, [&] { logAtStart = logPosition(); });
+        ++uploads;
+        return rig.clients[i].Upload(save);
+    });
+    if (isPostgres && uploads > 0) {
+        const auto logBytes = rig.database.Connect().Number(
+            "SELECT CAST(pg_wal_lsn_diff(CAST(? AS pg_lsn), CAST(? AS pg_lsn)) AS BIGINT)",
+            {logPosition(), logAtStart});
+        state.counters["log KB"] = static_cast<double>(logBytes) / uploads / 1000;
+    }
 }
 
 // Each player reads its save again and again from one address, which stays valid for longer than the run.
