@@ -19,6 +19,12 @@ constexpr int kMaxDownloadsOfPlayer = 2;
 constexpr std::string_view kArtPath = "/art/";
 constexpr std::string_view kPictureSuffix = ".png";
 
+// No session has an empty hash, so a call without a token finds none, as it would by the hash of nothing; a login,
+// which has no token, thus hashes nothing.
+std::string HashOfToken(const HttpRequest& request) {
+    return request.bearerToken.empty() ? std::string() : Hash(request.bearerToken);
+}
+
 HttpAnswer Unavailable() { return ErrorAnswer(ErrorCode::Unavailable, "The server cannot answer right now"); }
 
 HttpAnswer FaultyAnswer(Fault fault) {
@@ -138,7 +144,7 @@ HttpAnswer Routes::AnswerCall(const HttpRequest& request) {
     };
     const auto statement = [&](const std::function<void(Sql&, UtcTime, const std::string&)>& work) {
         return m_Backend.RunOneStatement(
-            [&, tokenHash = Hash(request.bearerToken)](Sql& sql, UtcTime now) { work(sql, now, tokenHash); });
+            [&, tokenHash = HashOfToken(request)](Sql& sql, UtcTime now) { work(sql, now, tokenHash); });
     };
     return {.body = m_Calls->Answer(std::string(request.path), request.body, {run, buy, statement})};
 }

@@ -67,6 +67,9 @@ TEST_P(Files, AnAddressServesOnePlayerOneWayForAShortTime) {
     const std::string upload = ann.Call(InitiateUpload{kName}).address;
     EXPECT_EQ(ann.Http("PUT", upload, "pending").status, 200);
     EXPECT_EQ(bob.Failure(FinalizeUpload{kName}), ErrorCode::NotFound);
+    Client guest(server.Port());
+    EXPECT_EQ(guest.Failure(FinalizeUpload{kName}), ErrorCode::NotLoggedIn);
+    EXPECT_EQ(guest.Failure(InitiateUpload{kName}), ErrorCode::NotLoggedIn);
     ASSERT_TRUE(bob.Upload("bob's save"));
     EXPECT_EQ(bob.Http("GET", "/files/" + ann.Id()).status, 404);
     EXPECT_EQ(ann.Http("PUT", download, "x").status, 404);

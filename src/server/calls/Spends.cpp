@@ -14,6 +14,16 @@ Purchase Priced(Purchase purchase, Value paid, Value refused) {
     return purchase;
 }
 
+// A purchase that answers true or false has only these two answers, encoded once rather than twice a call.
+template <class Request>
+Purchase Priced(Purchase purchase, bool paid, bool refused) {
+    static const std::string answers[] = {wire::Encode(typename Request::Result{false}),
+                                          wire::Encode(typename Request::Result{true})};
+    purchase.paid = answers[paid];
+    purchase.refused = answers[refused];
+    return purchase;
+}
+
 // The offer of that number, for its gems, which answers "gemCost_goods"; refused when there is none.
 template <class Request>
 Purchase OfferFor(const std::vector<Offer>& offers, const Request& request, bool givesCoins, std::string refused) {

@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -57,14 +56,6 @@ bool Connection::AwaitInput() {
         if (size > 0) m_Input = {m_Buffer.data(), static_cast<std::size_t>(size)};
     }
     return true;
-}
-
-std::ptrdiff_t Connection::Read(char* data, std::size_t size) {
-    if (m_InputLeft == 0 || !AwaitInput()) return -1;
-    size = m_Input.copy(data, std::min(size, m_InputLeft));
-    m_Input.remove_prefix(size);
-    m_InputLeft -= size;
-    return static_cast<std::ptrdiff_t>(size);
 }
 
 void Connection::DiscardInput() {

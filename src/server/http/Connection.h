@@ -4,6 +4,7 @@
 // leaves in one piece. When the server stops, a client with nothing under way is let go at once; a request that has
 // begun to arrive is read to its end and answered first.
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -36,8 +37,19 @@ public:
     // Reads fail once they have given this many more bytes.
     void LimitInput(std::size_t bytes) { m_InputLeft = bytes; }
     bool AwaitInput();
-    // The number of bytes, or -1 when no more will come.
-    std::ptrdiff_t Read(char* data, std::size_t size);
+    // The number of bytes, or -1 when no more will come. The library reads a request's head a byte at a time, so the
+    // byte that has arrived already is taken here without a call.
+    std::ptrdiff_t Read(char* data, std::size_t size) {
+        if (m_InputLeft == 0 || (m_Input.empty() && !AwaitInput())) return -1;
+        if (size == 1) {
+            *data = m_Input.front();
+        } else {
+            size = m_Input.copy(data, std::min(size, m_InputLeft));
+        }
+        m_Input.remove_prefix(size);
+        m_InputLeft -= size;
+        return static_cast<std::ptrdiff_t>(size);
+    }
     // Throws away what arrives until the client closes.
     void DiscardInput();
 

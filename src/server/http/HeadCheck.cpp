@@ -23,13 +23,10 @@ bool IsNumber(std::string_view value) {
 
 }  // namespace
 
-bool HeadCheck::Accepts(std::string_view bytes) {
-    for (const char byte : bytes) {
-        if (m_Place == Place::Body) break;
-        m_Line += byte;
-        if (byte == '\n' && !AcceptsLine(std::exchange(m_Line, {}))) return false;
-    }
-    return true;
+bool HeadCheck::AcceptsLine() {
+    const bool isAccepted = AcceptsLine(m_Line);
+    m_Line.clear();
+    return isAccepted;
 }
 
 bool HeadCheck::AcceptsLine(std::string_view line) {

@@ -91,8 +91,6 @@ __attribute__((no_sanitize("vptr"))) PGconn* PostgresOf(soci::session& session) 
     return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
 }
 
-using PostgresResult = std::unique_ptr<PGresult, decltype(&PQclear)>;
-
 // A statement that failed, or a connection that broke, throws as SOCI's would.
 PostgresResult CheckedResult(PGconn* connection, PGresult* result) {
     PostgresResult owned(result, &PQclear);
@@ -100,6 +98,31 @@ PostgresResult CheckedResult(PGconn* connection, PGresult* result) {
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return owned;
     const std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
     throw DatabaseError(message.empty() ? "The database gave no answer" : message.substr(0, message.find('\n')));
+}
+
+// PostgreSQL's forms of a value.
+constexpr int kInText = 0;
+constexpr int kInBinary = 1;
+
+std::int64_t ChangedRows(PGresult* result) {
+    std::int64_t changed = 0;
+    const std::string_view tuples = PQcmdTuples(result);
+    std::from_chars(tuples.data(), tuples.data() + tuples.size(), changed);
+    return changed;
+}
+
+// The first `columns` columns of every row, each as it came.
+std::vector<Row> RowsOf(PGresult* result, int columns) {
+    if (PQnfields(result) < columns) throw std::logic_error("The query gives fewer columns than are asked for");
+    std::vector<Row> rows(PQntuples(result));
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        rows[row].reserve(columns);
+        for (int column = 0; column < columns; ++column) {
+            if (PQgetisnull(result, row, column)) throw DatabaseError("The query gave a null value");
+            rows[row].emplace_back(std::string_view(PQgetvalue(result, row, column), PQgetlength(result, row, column)));
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -174,6 +197,7 @@ Sql::Prepared& Sql::Bind(std::string_view statement, int columns, const Row& par
 }
 
 std::int64_t Sql::Run(std::string_view statement, const Row& parameters) {
+    if (m_Dialect == Dialect::Postgres) return ChangedRows(RunOnPostgres(statement, parameters, kInText).get());
     return Checked([&] {
         Prepared& prepared = Bind(statement, 0, parameters);
         prepared.statement.execute(true);
@@ -183,6 +207,7 @@ std::int64_t Sql::Run(std::string_view statement, const Row& parameters) {
 }
 
 std::vector<Row> Sql::Rows(int columns, std::string_view query, const Row& parameters) {
+    if (m_Dialect == Dialect::Postgres) return RowsOf(RunOnPostgres(query, parameters, kInText).get(), columns);
     return Checked([&] {
         Prepared& prepared = Bind(query, columns, parameters);
         std::vector<Row> rows;
@@ -209,7 +234,7 @@ std::int64_t Sql::Number(std::string_view query, const Row& parameters) {
     return Cell(Text(query, parameters).value_or("0")).Number();
 }
 
-// SOCI passes PostgreSQL's values as text, in which bytes are written as hexadecimal digits after a backslash and an x.
+// PostgreSQL is given its values as text, in which bytes are written as hexadecimal digits after a backslash and an x.
 std::string_view Sql::BytesParameter() const {
     return m_Dialect == Dialect::Postgres ? "CAST(? AS BYTEA)" : "CAST(? AS BLOB)";
 }
@@ -233,22 +258,34 @@ struct Sql::Native {
     sqlite_api::sqlite3_stmt* statement = nullptr;
 };
 
-const std::string& Sql::PreparedForBinary(std::string_view statement) {
-    auto found = m_ForBinary.find(statement);
-    if (found == m_ForBinary.end()) {
+const std::string& Sql::PreparedOnPostgres(std::string_view statement) {
+    auto found = m_OnPostgres.find(statement);
+    if (found == m_OnPostgres.end()) {
         PGconn* connection = PostgresOf(*m_Session);
-        std::string name = fmt::format("with_bytes_{}", m_ForBinary.size());
+        std::string name = fmt::format("statement_{}", m_OnPostgres.size());
         const std::string numbered = NumberParameters(statement, "$");
         CheckedResult(connection, PQprepare(connection, name.c_str(), numbered.c_str(), 0, nullptr));
-        found = m_ForBinary.emplace(statement, std::move(name)).first;
+        found = m_OnPostgres.emplace(statement, std::move(name)).first;
     }
     return found->second;
 }
 
+// The parameters go as text, straight from their cells. A null pointer would be a null value, and a cell never is one.
+PostgresResult Sql::RunOnPostgres(std::string_view statement, const Row& parameters, int resultForm) {
+    PGconn* connection = PostgresOf(*m_Session);
+    const std::string& name = PreparedOnPostgres(statement);
+    std::vector<const char*> values;
+    values.reserve(parameters.size());
+    for (const Cell& parameter : parameters) values.push_back(parameter.Text().c_str());
+    return CheckedResult(connection, PQexecPrepared(connection, name.c_str(), static_cast<int>(values.size()),
+                                                    values.data(), nullptr, nullptr, resultForm));
+}
+
 std::int64_t Sql::RunWithBinaryBytes(std::string_view statement, std::string_view bytes, const Row& parameters) {
     PGconn* connection = PostgresOf(*m_Session);
-    const std::string& name = PreparedForBinary(statement);
-    // The bytes go as they are; the other values as text, as SOCI sends them. A null pointer would be a null value.
+    const std::string& name = PreparedOnPostgres(statement);
+    // The bytes go as they are; the other values as text, as in every other statement. A null pointer would be a null
+    // value.
     const int count = static_cast<int>(parameters.size()) + 1;
     std::vector<const char*> values{bytes.empty() ? "" : bytes.data()};
     std::vector<int> lengths{static_cast<int>(bytes.size())};
@@ -259,11 +296,9 @@ std::int64_t Sql::RunWithBinaryBytes(std::string_view statement, std::string_vie
         formats.push_back(0);
     }
     const PostgresResult result = CheckedResult(
-        connection, PQexecPrepared(connection, name.c_str(), count, values.data(), lengths.data(), formats.data(), 0));
-    std::int64_t changed = 0;
-    const std::string_view tuples = PQcmdTuples(result.get());
-    std::from_chars(tuples.data(), tuples.data() + tuples.size(), changed);
-    return changed;
+        connection,
+        PQexecPrepared(connection, name.c_str(), count, values.data(), lengths.data(), formats.data(), kInText));
+    return ChangedRows(result.get());
 }
 
 std::int64_t Sql::RunWithBytes(std::string_view statement, std::string_view bytes, const Row& parameters) {
@@ -306,14 +341,7 @@ std::vector<Row> Sql::RowsWithBinaryBytes(int columns, std::string_view query, c
     // PostgreSQL's fixed numbers for its types, whose binary forms are the bytes themselves.
     constexpr Oid kBytesType = 17;
     constexpr Oid kTextType = 25;
-    constexpr int kInBinary = 1;
-    PGconn* connection = PostgresOf(*m_Session);
-    const std::string& name = PreparedForBinary(query);
-    std::vector<const char*> values;
-    for (const Cell& parameter : parameters) values.push_back(parameter.Text().c_str());
-    const PostgresResult result =
-        CheckedResult(connection, PQexecPrepared(connection, name.c_str(), static_cast<int>(values.size()),
-                                                 values.data(), nullptr, nullptr, kInBinary));
+    const PostgresResult result = RunOnPostgres(query, parameters, kInBinary);
     PGresult* rows = result.get();
     if (PQnfields(rows) != columns) throw std::logic_error("The query gives another number of columns");
     for (int column = 0; column < columns; ++column) {
@@ -321,14 +349,7 @@ std::vector<Row> Sql::RowsWithBinaryBytes(int columns, std::string_view query, c
             throw std::logic_error("Only the last column of the query may be other than text, and it must be bytes");
         }
     }
-    std::vector<Row> read(PQntuples(rows));
-    for (int row = 0; row < std::ssize(read); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            if (PQgetisnull(rows, row, column)) throw DatabaseError("The query gave a null value");
-            read[row].emplace_back(std::string_view(PQgetvalue(rows, row, column), PQgetlength(rows, row, column)));
-        }
-    }
-    return read;
+    return RowsOf(rows, columns);
 }
 
 std::string Sql::Locking(std::string_view query) const {

@@ -16,6 +16,7 @@
 namespace soci {
 class session;
 }
+struct pg_result;
 
 namespace mg::server {
 
@@ -34,6 +35,9 @@ struct DatabaseFull : DatabaseError {
 };
 
 enum class Dialect { Sqlite, Postgres };
+
+// What PostgreSQL answered to a statement, freed with it.
+using PostgresResult = std::unique_ptr<pg_result, void (*)(pg_result*)>;
 
 // A parameter or a result column. Both databases take and give numbers as text, so that is the only form.
 class Cell {
@@ -99,7 +103,10 @@ private:
     std::int64_t RunWithBinaryBytes(std::string_view statement, std::string_view bytes, const Row& parameters);
     std::vector<Row> RowsWithBinaryBytes(int columns, std::string_view query, const Row& parameters);
     // The name under which PostgreSQL has the statement prepared on this connection, preparing it the first time.
-    const std::string& PreparedForBinary(std::string_view statement);
+    const std::string& PreparedOnPostgres(std::string_view statement);
+    // Runs the statement on PostgreSQL through its own library, which SOCI would only wrap at a cost, and asks for the
+    // rows in text (0) or binary (1).
+    PostgresResult RunOnPostgres(std::string_view statement, const Row& parameters, int resultForm);
 
     Dialect m_Dialect;
     // Apart, so that it stays where SQLite was told it is when the connection moves, and outlives the session.
@@ -109,8 +116,8 @@ private:
     // SQLite's own statements, for what SOCI would copy.
     struct Native;
     std::map<std::string, std::unique_ptr<Native>, std::less<>> m_Native;
-    // PostgreSQL's statements that take or give bytes in binary, by the names they were prepared under.
-    std::map<std::string, std::string, std::less<>> m_ForBinary;
+    // PostgreSQL's statements, by the names they were prepared under.
+    std::map<std::string, std::string, std::less<>> m_OnPostgres;
 };
 
 }  // namespace mg::server
