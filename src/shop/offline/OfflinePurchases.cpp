@@ -136,8 +136,13 @@ private:
     // kept apart so that the plain way has the registers to itself.
     [[gnu::noinline]] static bool OtherAmount(const Kind& kind, const SteppedPrice& price, int stockCount,
                                               const ItemLimit& limit, BigNumberValue& amount, bool& isPlain) {
-        BigNumberValue affordable = kind.customer.maxMoney;
-        affordable.DivideValue(price.own);
+        // The price's steps give the quotient that the division would, where they reach the budget's notation.
+        const std::optional<float> quotient = price.Affordable(kind.customer.maxMoney);
+        BigNumberValue affordable{.value = quotient.value_or(0)};
+        if (!quotient) {
+            affordable = kind.customer.maxMoney;
+            affordable.DivideValue(price.own);
+        }
         if (purchase::LargeAmount(kind.want, affordable.value, stockCount, limit, amount)) return true;
         isPlain = false;
         amount = WantedOf(kind.want, affordable, stockCount);
