@@ -29,7 +29,7 @@ public:
     const CustomerProfile& Next(BigNumberValue& maxMoney) const;
 
 private:
-    // In hundredths of a percent.
+    // Chances are counted in hundredths of a percent.
     static constexpr int kStepsPerPercent = 100;
     using Chance = Generator::AtMost<100 * kStepsPerPercent>;
     struct Budget {
