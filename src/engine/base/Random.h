@@ -19,6 +19,34 @@ public:
     // Any value from `low` to `high`, both included.
     float Range(float low, float high) { return low + (high - low) * (static_cast<float>(Next() >> 40) / 0xFFFFFF); }
 
+    // Whether Range(0, kSpan) would give at most `most`, with a bound on the high half of the bits found once, so that
+    // each draw is one comparison. A span of 1 or more, where Range draws.
+    template <int kSpan>
+    class AtMost {
+        static_assert(kSpan > 0);
+
+    public:
+        constexpr explicit AtMost(int most) {
+            if (most >= kSpan - 1) {
+                m_Below = kAll;
+            } else if (most >= 0) {
+                // Range gives at most `most` while the high half times the span stays below (most + 1) << 32.
+                m_Below = ((static_cast<std::uint64_t>(most + 1) << 32) + kSpan - 1) / kSpan;
+            }
+        }
+
+        // Whether a draw whose bits have this high half comes up.
+        constexpr bool Includes(std::uint64_t high) const { return high < m_Below; }
+
+    private:
+        static constexpr std::uint64_t kAll = std::uint64_t{1} << 32;
+        std::uint64_t m_Below = 0;
+    };
+    template <int kSpan>
+    bool Draw(AtMost<kSpan> chance) {
+        return chance.Includes(Next() >> 32);
+    }
+
 private:
     // SplitMix64.
     std::uint64_t Next() {
@@ -37,6 +65,10 @@ public:
     static void Seed(std::uint64_t seed) { s_Generator = Generator(seed); }
     static int Range(int low, int high) { return s_Generator.Range(low, high); }
     static float Range(float low, float high) { return s_Generator.Range(low, high); }
+    template <int kSpan>
+    static bool Draw(Generator::AtMost<kSpan> chance) {
+        return s_Generator.Draw(chance);
+    }
 
 private:
     static inline Generator s_Generator{0};

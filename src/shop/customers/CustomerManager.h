@@ -9,6 +9,7 @@
 #include "core/content/CustomerProfile.h"
 #include "core/events/CSingleton.h"
 #include "core/ports/TimeAwayReceiver.h"
+#include "engine/base/Random.h"
 #include "shop/customers/RisingChime.h"
 
 namespace mg {
@@ -28,9 +29,18 @@ public:
     const CustomerProfile& Next(BigNumberValue& maxMoney) const;
 
 private:
+    // Chances are counted in hundredths of a percent.
+    static constexpr int kStepsPerPercent = 100;
+    using Chance = Generator::AtMost<100 * kStepsPerPercent>;
+    struct Budget {
+        BigNumberValue low, high;
+    };
+
     const std::vector<CustomerProfile>* m_Rows;
-    // In hundredths of a percent, for each row.
-    std::vector<int> m_Chances;
+    // For each row, its chance as a bound on the draw, and the bounds of its budget in one notation, as each draw
+    // aligns them.
+    std::vector<Chance> m_Chances;
+    std::vector<Budget> m_Budgets;
     BigNumberValue m_SpendBonus;
     bool m_HasAllowance;
 };

@@ -15,7 +15,6 @@ namespace {
 
 constexpr BigNumberValue kTutorialAllowance{ENumberNotation::K, 100};
 constexpr int kGlobalPointsPerCard = 100;
-constexpr int kStepsPerPercent = 100;
 
 }  // namespace
 
@@ -24,22 +23,24 @@ CustomerDraw::CustomerDraw()
       m_SpendBonus(BigNumberValue::FromFloat(
           PlaceObjectManager::GetGlobalBoosterPower(EBoosterEffect::IncreaseCustomerSpendLimit))),
       m_HasAllowance(!CPlayerData::m_HasFinishedTutorial) {
-    for (const CustomerProfile& row : *m_Rows) m_Chances.push_back(RoundToInt(row.appearRate * kStepsPerPercent));
+    for (const CustomerProfile& row : *m_Rows) {
+        m_Chances.emplace_back(RoundToInt(row.appearRate * kStepsPerPercent));
+        Budget& budget = m_Budgets.emplace_back(row.maxMoneyRangeMin, row.maxMoneyRangeMax);
+        money::Align(budget.low, budget.high);
+    }
 }
 
 const CustomerProfile& CustomerDraw::Next(BigNumberValue& maxMoney) const {
     // Rows are tried from the last to the first, and the first takes what is left.
-    const CustomerProfile* row = &m_Rows->front();
-    for (std::size_t i = m_Rows->size(); i-- > 0;) {
-        if (Random::Range(0, 100 * kStepsPerPercent) <= m_Chances[i]) {
-            row = &(*m_Rows)[i];
-            break;
-        }
+    const Chance* const first = m_Chances.data();
+    const Chance* chance = first + m_Chances.size();
+    while (chance != first && !Random::Draw(*--chance)) {
     }
-    maxMoney.RandomRange(row->maxMoneyRangeMin, row->maxMoneyRangeMax);
+    const std::size_t chosen = chance - first;
+    maxMoney.RandomRange(m_Budgets[chosen].low, m_Budgets[chosen].high);
     maxMoney.AddValue(m_SpendBonus);
     if (m_HasAllowance) maxMoney.AddValue(kTutorialAllowance);
-    return *row;
+    return (*m_Rows)[chosen];
 }
 
 CustomerProfile CustomerManager::GenerateRandomCustomerProfile() {

@@ -206,7 +206,8 @@ inline bool LargeAmount(const WantRule& want, float affordable, int stockCount, 
         amount = {};
         return true;
     }
-    const BigNumberValue most = limit.Draw();
+    // The limit is plain here, and its draw is the plain one.
+    const BigNumberValue most{.value = money::RoundPlain(Random::Range(limit.range.low.value, limit.range.high.value))};
     amount = wanted.IsMoreThan(most) ? most : wanted;
     return true;
 }

@@ -103,16 +103,9 @@ public:
 
         BigNumberValue amount;
         bool isPlain = true;
-        if (!purchase::PlainAmount(kind.want, price.Affordable(customer.maxMoney), line->count, limit, amount)) {
-            BigNumberValue affordable = customer.maxMoney;
-            affordable.DivideValue(price.own);
-            if (!purchase::LargeAmount(kind.want, affordable.value, line->count, limit, amount)) {
-                isPlain = false;
-                amount = WantedOf(kind.want, affordable, line->count);
-                if (amount.IsLessThanOrEqualZero()) return;
-                const BigNumberValue most = limit.Draw();
-                if (amount.IsMoreThan(most)) amount = most;
-            }
+        if (!purchase::PlainAmount(kind.want, price.Affordable(customer.maxMoney), line->count, limit, amount) &&
+            !OtherAmount(kind, price, line->count, limit, amount, isPlain)) {
+            return;
         }
         // Both ways above give a plain whole amount: from 1 to below a thousand, it is a whole number of units and
         // it costs and earns in normal form.
@@ -139,6 +132,26 @@ public:
     bool MayHaveEmptied() { return std::exchange(m_MayHaveEmptied, false); }
 
 private:
+    // The amount where the plain way declines: false when nothing is wanted. A sixth of the purchases at most, and
+    // kept apart so that the plain way has the registers to itself.
+    [[gnu::noinline]] static bool OtherAmount(const Kind& kind, const SteppedPrice& price, int stockCount,
+                                              const ItemLimit& limit, BigNumberValue& amount, bool& isPlain) {
+        // The price's steps give the quotient that the division would, where they reach the budget's notation.
+        const std::optional<float> quotient = price.Affordable(kind.customer.maxMoney);
+        BigNumberValue affordable{.value = quotient.value_or(0)};
+        if (!quotient) {
+            affordable = kind.customer.maxMoney;
+            affordable.DivideValue(price.own);
+        }
+        if (purchase::LargeAmount(kind.want, affordable.value, stockCount, limit, amount)) return true;
+        isPlain = false;
+        amount = WantedOf(kind.want, affordable, stockCount);
+        if (amount.IsLessThanOrEqualZero()) return false;
+        const BigNumberValue most = limit.Draw();
+        if (amount.IsMoreThan(most)) amount = most;
+        return true;
+    }
+
     // A shelf holds a line for each item type at most.
     static const ShelfStockItem* Choose(const Kind& kind, const StockedShelf& shelf) {
         const BigNumberValue maxMoney = kind.customer.maxMoney;
