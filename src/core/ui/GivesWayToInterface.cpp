@@ -127,9 +127,12 @@ Rect ScreenRects::Of(const Node& node, KeptScreenRect& kept) const {
         kept.m_HasCorners = true;
         kept.m_HasOnScreen = false;
     }
-    if (!kept.m_HasOnScreen || !same(kept.m_Sight, m_Sight)) {
+    // The projection reads the screen's size besides the camera.
+    const Vec2 screen = Screen::Size();
+    if (!kept.m_HasOnScreen || !same(kept.m_Sight, m_Sight) || !same(kept.m_Screen, screen)) {
         kept.m_OnScreen = OnScreen({kept.m_Corners});
         kept.m_Sight = m_Sight;
+        kept.m_Screen = screen;
         kept.m_HasOnScreen = true;
     }
     return kept.m_OnScreen;

@@ -61,9 +61,9 @@ private:
 };
 
 // What ScreenRects::Of read and worked out for one node within its holder: the place of every node on the way up,
-// the node's rectangle, the holder's world matrix and the camera. A shelf's label stands still for most frames, so
-// its corners in the shop, and while the camera also stands still its place on the screen, are kept. Each input is
-// compared bit for bit, so what is kept is what a fresh working out would give.
+// the node's rectangle, the holder's world matrix, the camera and the screen's size. A shelf's label stands still for
+// most frames, so its corners in the shop, and while the camera also stands still its place on the screen, are kept.
+// Each input is compared bit for bit, so what is kept is what a fresh working out would give.
 class KeptScreenRect {
 public:
     // Where the node showed when last asked about.
@@ -91,6 +91,7 @@ private:
     std::array<Vec3, 4> m_Corners{};
     Vec3 m_InHolder{0};
     Camera::Sight m_Sight{};
+    Vec2 m_Screen{0};
     Rect m_OnScreen;
     bool m_HasCorners = false;
     bool m_HasOnScreen = false;

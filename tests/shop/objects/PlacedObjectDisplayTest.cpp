@@ -2,6 +2,7 @@
 
 #include "../placement/FloorTest.h"
 #include "core/ui/GivesWayToInterface.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
 #include "shop/ShopGameMode.h"
@@ -88,8 +89,8 @@ TEST_P(ObjectLabelTest, NoneShowsUnderTheInterface) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ObjectLabelTest, testing::Values(Int2{540, 1260}, Int2{540, 960}, Int2{720, 960}));
 
 // Each label's place on the screen is kept from frame to frame while it and the camera stand still. Whatever moves
-// it, the place that its fade was decided by must be where it shows: the camera panned and zoomed, its shelf's stock
-// changed, a shelf built, upgraded or moved.
+// it, the place that its fade was decided by must be where it shows: the camera panned and zoomed, the screen
+// resized, its shelf's stock changed, a shelf built, upgraded or moved.
 TEST_F(PlacedObjectDisplayTest, ALabelIsPlacedWhereItShowsWhateverMovesIt) {
     Open(ReachSecondLevel);
     const auto places = [] {
@@ -102,6 +103,15 @@ TEST_F(PlacedObjectDisplayTest, ALabelIsPlacedWhereItShowsWhateverMovesIt) {
     // Also the place each is drawn from, and for a holder's label of its own, asked about after every change.
     Node& holder = PlacedObjectWorldUIManager::Instance()->GetNode();
     std::map<const PlacedObjectWorldUI*, KeptScreenRect> ownKept;
+    // Its own are asked about also before a frame has passed, where only the change itself can tell.
+    const auto ownWhereShown = [&] {
+        const ScreenRects onScreen(&holder);
+        for (const auto& [label, fresh] : places()) {
+            const Rect kept = onScreen.Of(label->ShownGroup(), ownKept[label]);
+            EXPECT_EQ(kept.min, fresh.min) << label->GetNode().Name();
+            EXPECT_EQ(kept.max, fresh.max) << label->GetNode().Name();
+        }
+    };
     const auto placedWhereShown = [&](const std::string& change) {
         const ScreenRects onScreen(&holder);
         for (const auto& [label, fresh] : places()) {
@@ -111,6 +121,7 @@ TEST_F(PlacedObjectDisplayTest, ALabelIsPlacedWhereItShowsWhateverMovesIt) {
             const Node& group = label->ShownGroup();
             const Rect kept = onScreen.Of(group, ownKept[label]);
             EXPECT_EQ(kept.min, fresh.min) << change << " " << label->GetNode().Name();
+            EXPECT_EQ(kept.max, fresh.max) << change << " " << label->GetNode().Name();
             EXPECT_EQ(onScreen.PositionOf(group, ownKept[label]), group.Position()) << change;
         }
     };
@@ -123,6 +134,13 @@ TEST_F(PlacedObjectDisplayTest, ALabelIsPlacedWhereItShowsWhateverMovesIt) {
         {"standing still", [&] { m_Driver->Wait(0.5f); }, false},
         {"panned", [&] { Play("drag 270 500 200 300 1\nwait 1"); }, true},
         {"zoomed", [&] { Play("pinch 1.6\nwait 1"); }, true},
+        {"the screen twice as large",
+         [&] {
+             Screen::SetSize(Screen::Size() * 2.f);
+             ownWhereShown();
+             m_Driver->Wait(0.2f);
+         },
+         true},
         {"stock changed",
          [&] {
              Object(kShelf).SetStockItem(EItemType::BasicCardPack, 1);
