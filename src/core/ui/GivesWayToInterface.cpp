@@ -1,5 +1,7 @@
 #include "core/ui/GivesWayToInterface.h"
 
+#include <cstring>
+
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -34,13 +36,21 @@ ScreenRects::ScreenRects(const Node* holder) : m_Camera(Camera::Main()), m_Holde
     if (m_Holder) m_HolderToWorld = m_Holder->WorldMatrix();
 }
 
+struct ScreenRects::Corners {
+    std::array<Vec3, 4> points;
+};
+
 Rect ScreenRects::Of(const Node& node) const {
     const Canvas* canvas = CanvasOf(node);
     if (!node.GetRect()) return {};
     if (!canvas || !canvas->IsInWorld()) return node.GetRect()->WorldRect();
     if (!m_Camera) return {};
-    // Drawn as it stands, but turned to face the camera.
-    const Node& canvasNode = canvas->GetNode();
+    return OnScreen(CornersOf(node, *canvas));
+}
+
+// The corners of the node's rectangle in the shop, drawn as it stands but turned to face the camera.
+ScreenRects::Corners ScreenRects::CornersOf(const Node& node, const Canvas& canvas) const {
+    const Node& canvasNode = canvas.GetNode();
     const Mat4 toWorld = m_Holder && canvasNode.IsWithin(*m_Holder)
                              ? WorldMatrixWithin(canvasNode, *m_Holder, m_HolderToWorld)
                              : canvasNode.WorldMatrix();
@@ -49,9 +59,14 @@ Rect ScreenRects::Of(const Node& node) const {
     for (int axis = 0; axis < 3; ++axis) facing[axis] = toFacing[axis] * glm::length(toWorld[axis]);
     const Mat4 toScreen = facing * glm::inverse(toWorld) * WorldMatrixWithin(node, canvasNode, toWorld);
     const Rect local = node.GetRect()->LocalRect();
-    std::array<Vec3, 4> points;
-    const Vec2 corners[] = {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)};
-    for (std::size_t i = 0; i < points.size(); ++i) points[i] = Vec3(toScreen * Vec4(corners[i], 0, 1));
+    Corners corners;
+    const Vec2 flat[] = {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)};
+    for (std::size_t i = 0; i < corners.points.size(); ++i) corners.points[i] = Vec3(toScreen * Vec4(flat[i], 0, 1));
+    return corners;
+}
+
+Rect ScreenRects::OnScreen(const Corners& corners) const {
+    std::array<Vec3, 4> points = corners.points;
     m_Sight.WorldToScreenPoints(points);
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec3 point : points) {
@@ -61,6 +76,72 @@ Rect ScreenRects::Of(const Node& node) const {
     return bounds;
 }
 
+Rect ScreenRects::Of(const Node& node, KeptScreenRect& kept) const {
+    using Link = KeptScreenRect::Link;
+    static_assert(sizeof(Link) == sizeof(const Node*) + 12 * sizeof(float), "compared bit for bit");
+    static_assert(sizeof(Camera::Sight) == 9 * sizeof(float), "compared bit for bit");
+    const auto forget = [&kept](Rect onScreen) {
+        kept.m_Depth = 0;
+        kept.m_HasCorners = kept.m_HasOnScreen = false;
+        kept.m_OnScreen = onScreen;
+        return onScreen;
+    };
+    const Canvas* canvas = CanvasOf(node);
+    if (!node.GetRect() || !canvas || !canvas->IsInWorld() || !m_Camera || !m_Holder) return forget(Of(node));
+
+    // Read in the order that the working out reads them, so that the layout settles as it would.
+    std::array<Link, KeptScreenRect::kDeepest> chain{};
+    std::size_t depth = 0;
+    bool passesCanvas = false;
+    for (const Node* at = &node; at != m_Holder; at = at->Parent()) {
+        if (!at || depth == chain.size()) return forget(Of(node));
+        passesCanvas = passesCanvas || at == &canvas->GetNode();
+        const UIRect* rect = at->GetRect();
+        chain[depth++] = {at, at->LocalPosition(), at->LocalRotation(), at->LocalScale(),
+                          rect ? rect->RestPosition() : Vec2(0)};
+    }
+    if (!passesCanvas) return forget(Of(node));
+    const Rect local = node.GetRect()->LocalRect();
+
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    const bool cornersHold = kept.m_HasCorners && kept.m_Depth == depth && kept.m_Canvas == canvas &&
+                             std::memcmp(kept.m_Chain.data(), chain.data(), depth * sizeof(Link)) == 0 &&
+                             same(kept.m_Local, local) && same(kept.m_HolderToWorld, m_HolderToWorld) &&
+                             same(kept.m_Facing, m_Sight.rotation);
+    if (!cornersHold) {
+        kept.m_Chain = chain;
+        kept.m_Depth = depth;
+        kept.m_Canvas = canvas;
+        kept.m_Local = local;
+        kept.m_HolderToWorld = m_HolderToWorld;
+        kept.m_Facing = m_Sight.rotation;
+        kept.m_Corners = CornersOf(node, *canvas).points;
+        // Node::TransformPoint's steps up to the holder; the holder's own take it on from there.
+        Vec3 inHolder(0);
+        for (std::size_t i = 0; i < depth; ++i) {
+            const Link& link = chain[i];
+            const Vec3 inParent = link.node->GetRect() ? link.position + Vec3(link.rest, 0) : link.position;
+            inHolder = inParent + link.rotation * (link.scale * inHolder);
+        }
+        kept.m_InHolder = inHolder;
+        kept.m_HasCorners = true;
+        kept.m_HasOnScreen = false;
+    }
+    // The projection reads the screen's size besides the camera.
+    const Vec2 screen = Screen::Size();
+    if (!kept.m_HasOnScreen || !same(kept.m_Sight, m_Sight) || !same(kept.m_Screen, screen)) {
+        kept.m_OnScreen = OnScreen({kept.m_Corners});
+        kept.m_Sight = m_Sight;
+        kept.m_Screen = screen;
+        kept.m_HasOnScreen = true;
+    }
+    return kept.m_OnScreen;
+}
+
+Vec3 ScreenRects::PositionOf(const Node& node, const KeptScreenRect& kept) const {
+    return kept.m_HasCorners && m_Holder ? m_Holder->TransformPoint(kept.m_InHolder) : node.Position();
+}
+
 // Only the part on the screen is asked about: beyond its edges lie the menu's other pages, which nobody sees.
 bool IsUnderInterface(const Rect& onScreen) {
     const Rect shown = onScreen.Intersection({Vec2(0), Screen::Size()});
@@ -68,6 +149,21 @@ bool IsUnderInterface(const Rect& onScreen) {
     const Vec2 corners[] = {
         shown.min, shown.max, shown.Center(), {shown.min.x, shown.max.y}, {shown.max.x, shown.min.y}};
     return UIPointer::HitsAny(corners);
+}
+
+bool KeptCover::IsUnder(const Rect& onScreen) {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    const Vec2 screen = Screen::Size();
+    if (m_IsKept && m_Changes == Node::Changes() && same(m_OnScreen, onScreen) && same(m_Screen, screen)) {
+        return m_IsUnder;
+    }
+    m_IsUnder = IsUnderInterface(onScreen);
+    // Asked after the walk, which settles the layout and may note it.
+    m_Changes = Node::Changes();
+    m_OnScreen = onScreen;
+    m_Screen = screen;
+    m_IsKept = true;
+    return m_IsUnder;
 }
 
 void GivesWayToInterface::Update() {

@@ -25,7 +25,8 @@ void PlacedObjectWorldUIManager::GiveBack(Handle<PlacedObjectWorldUI>& handle) {
     label->GetNode().SetActive(false);
     // Through the tree, because Instance() would make a new pool during a tear-down.
     if (auto* pool = label->GetNode().GetInParents<PlacedObjectWorldUIManager>()) {
-        std::ranges::find(pool->m_PlacedObjectWorldUIList, label, &Entry::label)->isTaken = false;
+        Entry& entry = *std::ranges::find(pool->m_PlacedObjectWorldUIList, label, &Entry::label);
+        entry = Entry{.label = label};
     }
 }
 
@@ -35,6 +36,12 @@ void PlacedObjectWorldUIManager::SetCovers(const void* owner, std::vector<Rect> 
     } else {
         covers[owner] = std::move(onScreen);
     }
+}
+
+Rect PlacedObjectWorldUIManager::LastOnScreen(const PlacedObjectWorldUI& label) {
+    const auto& list = Instance()->m_PlacedObjectWorldUIList;
+    const auto entry = std::ranges::find(list, &label, &Entry::label);
+    return entry != list.end() ? entry->onScreen.OnScreen() : Rect{};
 }
 
 void PlacedObjectWorldUIManager::Update() {
@@ -48,16 +55,18 @@ void PlacedObjectWorldUIManager::Update() {
         Node* group;
         float distance;
         Rect onScreen;
+        KeptCover* cover;
     };
     std::vector<Shown> shown;
     // The labels are this node's children, and nothing moves while they are placed.
     const ScreenRects onScreen(&GetNode());
     const Vec3 eye = camera->GetNode().Position();
-    for (const Entry& entry : m_PlacedObjectWorldUIList) {
+    for (Entry& entry : m_PlacedObjectWorldUIList) {
         if (!entry.isTaken || !entry.label->GetNode().IsActiveInHierarchy()) continue;
         Node& group = entry.label->ShownGroup();
-        const float distance = glm::length(group.Position() - eye);
-        shown.push_back({&group, distance, onScreen.Of(group)});
+        const Rect rect = onScreen.Of(group, entry.onScreen);
+        const float distance = glm::length(onScreen.PositionOf(group, entry.onScreen) - eye);
+        shown.push_back({&group, distance, rect, &entry.cover});
     }
     std::ranges::sort(shown, {}, &Shown::distance);
     std::vector<Rect> kept;
@@ -66,7 +75,7 @@ void PlacedObjectWorldUIManager::Update() {
     };
     for (const Shown& label : shown) {
         const Rect reach{label.onScreen.min - kReach, label.onScreen.max + kReach};
-        const bool covered = IsUnderInterface(label.onScreen) ||
+        const bool covered = label.cover->IsUnder(label.onScreen) ||
                              std::ranges::any_of(covers, [&](const auto& held) { return meets(reach, held.second); });
         const bool overlaps = covered || meets(label.onScreen, kept);
         CanvasGroup& fade = CanvasGroup::Of(*label.group);
@@ -80,7 +89,7 @@ void PlacedObjectWorldUIManager::Update() {
 PlacedObjectWorldUIManager::Entry& PlacedObjectWorldUIManager::AddPlacedObjectUIPrefab() {
     Node& node = GetNode().AddChild(fmt::format("PlacedObjectWorldUI{}", m_PlacedObjectWorldUIList.size()));
     node.SetActive(false);
-    return m_PlacedObjectWorldUIList.emplace_back(Entry{&node.Add<PlacedObjectWorldUI>(), false});
+    return m_PlacedObjectWorldUIList.emplace_back(Entry{.label = &node.Add<PlacedObjectWorldUI>()});
 }
 
 }  // namespace mg

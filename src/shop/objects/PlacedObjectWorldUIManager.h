@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/events/CSingleton.h"
+#include "core/ui/GivesWayToInterface.h"
 
 namespace mg {
 
@@ -20,11 +21,16 @@ public:
     // Screen rects, in pixels from the bottom left, that labels give way to while `owner` holds them: the pop-ups that
     // rise over the shop read in full, and a label beneath one fades until it has passed. Empty when it holds none.
     static void SetCovers(const void* owner, std::vector<Rect> onScreen);
+    // Where the label showed on the screen as its fade was last decided; empty before it has first been shown.
+    static Rect LastOnScreen(const PlacedObjectWorldUI& label);
 
 private:
     struct Entry {
         PlacedObjectWorldUI* label;
-        bool isTaken;
+        bool isTaken = false;
+        // What the label was last placed from and whether the interface covered it, kept from frame to frame.
+        KeptScreenRect onScreen;
+        KeptCover cover;
     };
 
     void Awake() override { KeepFirstInstance(); }

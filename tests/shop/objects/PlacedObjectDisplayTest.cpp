@@ -1,5 +1,8 @@
+#include <map>
+
 #include "../placement/FloorTest.h"
 #include "core/ui/GivesWayToInterface.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
 #include "shop/ShopGameMode.h"
@@ -84,6 +87,105 @@ TEST_P(ObjectLabelTest, NoneShowsUnderTheInterface) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ObjectLabelTest, testing::Values(Int2{540, 1260}, Int2{540, 960}, Int2{720, 960}));
+
+// Each label's place on the screen is kept from frame to frame while it and the camera stand still. Whatever moves
+// it, the place that its fade was decided by must be where it shows: the camera panned and zoomed, the screen
+// resized, its shelf's stock changed, a shelf built, upgraded or moved.
+TEST_F(PlacedObjectDisplayTest, ALabelIsPlacedWhereItShowsWhateverMovesIt) {
+    Open(ReachSecondLevel);
+    const auto places = [] {
+        std::map<const PlacedObjectWorldUI*, Rect> shown;
+        for (const PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
+            if (label->GetNode().IsActiveInHierarchy()) shown[label] = ScreenRectOf(label->ShownGroup());
+        }
+        return shown;
+    };
+    // Also the place each is drawn from, and for a holder's label of its own, asked about after every change.
+    Node& holder = PlacedObjectWorldUIManager::Instance()->GetNode();
+    std::map<const PlacedObjectWorldUI*, KeptScreenRect> ownKept;
+    // Its own are asked about also before a frame has passed, where only the change itself can tell.
+    const auto ownWhereShown = [&] {
+        const ScreenRects onScreen(&holder);
+        for (const auto& [label, fresh] : places()) {
+            const Rect kept = onScreen.Of(label->ShownGroup(), ownKept[label]);
+            EXPECT_EQ(kept.min, fresh.min) << label->GetNode().Name();
+            EXPECT_EQ(kept.max, fresh.max) << label->GetNode().Name();
+        }
+    };
+    const auto placedWhereShown = [&](const std::string& change) {
+        const ScreenRects onScreen(&holder);
+        for (const auto& [label, fresh] : places()) {
+            const Rect placed = PlacedObjectWorldUIManager::LastOnScreen(*label);
+            EXPECT_EQ(placed.min, fresh.min) << change << " " << label->GetNode().Name();
+            EXPECT_EQ(placed.max, fresh.max) << change << " " << label->GetNode().Name();
+            const Node& group = label->ShownGroup();
+            const Rect kept = onScreen.Of(group, ownKept[label]);
+            EXPECT_EQ(kept.min, fresh.min) << change << " " << label->GetNode().Name();
+            EXPECT_EQ(kept.max, fresh.max) << change << " " << label->GetNode().Name();
+            EXPECT_EQ(onScreen.PositionOf(group, ownKept[label]), group.Position()) << change;
+        }
+    };
+    struct Change {
+        std::string name;
+        std::function<void()> make;
+        bool movesSome;
+    };
+    const std::vector<Change> changes{
+        {"standing still", [&] { m_Driver->Wait(0.5f); }, false},
+        {"panned", [&] { Play("drag 270 500 200 300 1\nwait 1"); }, true},
+        {"zoomed", [&] { Play("pinch 1.6\nwait 1"); }, true},
+        {"the screen twice as large",
+         [&] {
+             Screen::SetSize(Screen::Size() * 2.f);
+             ownWhereShown();
+             m_Driver->Wait(0.2f);
+         },
+         true},
+        {"stock changed",
+         [&] {
+             Object(kShelf).SetStockItem(EItemType::BasicCardPack, 1);
+             Object(kShelf).UpdateCapacityUI();
+             m_Driver->Wait(0.2f);
+         },
+         true},
+        {"upgrading",
+         [&] {
+             Object(kOtherShelf).StartShelfUpgrade();
+             m_Driver->Wait(0.2f);
+         },
+         true},
+        {"moved",
+         [&] {
+             Manager().ForceSelectPlacedObject(&Object(kShelf));
+             m_Driver->Wait(0.3f);
+             DragPreviewTo(kFreeCell);
+             m_Driver->Wait(0.5f);
+         },
+         true},
+        {"built",
+         [&] {
+             Manager().StartPlacingNewIAPBuilding(SmallRack, 1);
+             DragPreviewTo(kEmptyCell);
+             Play("tap PlacementConfirm\nwait 0.5");
+         },
+         true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const auto before = places();
+        change.make();
+        placedWhereShown(change.name);
+        const auto after = places();
+        const bool moved = std::ranges::any_of(after, [&](const auto& each) {
+            const auto was = before.find(each.first);
+            return was == before.end() || was->second.min != each.second.min || was->second.max != each.second.max;
+        });
+        if (change.movesSome) {
+            EXPECT_TRUE(moved) << change.name;
+        }
+        EXPECT_FALSE(after.empty()) << change.name;
+    }
+}
 
 TEST_F(PlacedObjectDisplayTest, TheModelFillsItsFootprintInEveryOrientation) {
     Open();
