@@ -62,6 +62,13 @@ TEST_P(Standalone, TwoProcessesNeitherSpendNorRewardTwice) {
     EXPECT_EQ(inTurn(1).Download(), "save");
 }
 
+// A save whose every byte differs from that of the version before.
+std::string NumberedSave(std::size_t size, int version) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 13 + version);
+    return bytes;
+}
+
 // Spends, earns and uploads in rounds until the server is gone, and remembers what it was told.
 struct Worker {
     static constexpr int kStartGems = 10'000;
@@ -153,11 +160,7 @@ TEST(Program, SendsASaveAgainOnceTheDatabaseIsBack) {
     ScratchDatabase database(Dialect::Postgres);
     Running server(database);
     Client ann(server.Port(), "ann");
-    const auto save = [](int version) {
-        std::string bytes(300'000, '\0');
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 + version);
-        return bytes;
-    };
+    const auto save = [](int version) { return NumberedSave(300'000, version); };
     const auto initiate = [&] { return ann.Call(InitiateUpload{std::string(kSaveFileName)}).address; };
     const auto sendAfterOutage = [&](const std::string& address, const std::string& bytes) {
         int status = ann.Http("PUT", address, bytes).status;
@@ -190,11 +193,7 @@ TEST(Program, ACrashKeepsAnAnsweredUploadAndOneWholeCopyOfAnUnfinishedOne) {
     ScratchDatabase database(Dialect::Postgres);
     Running server(database);
     Client ann(server.Port(), "ann");
-    const auto save = [](int version) {
-        std::string bytes(150'000, '\0');
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 / (version + 1) + version);
-        return bytes;
-    };
+    const auto save = [](int version) { return NumberedSave(150'000, version); };
     int kept = 0;
     for (int version = 0; version < 6; version += 2) {
         ASSERT_TRUE(ann.Upload(save(version)));
@@ -222,8 +221,7 @@ TEST(Program, ReadsASaveAgainOnceTheDatabaseIsBack) {
     Running server(database);
     Client ann(server.Port(), "ann");
     for (const std::size_t size : {std::size_t{1'000}, std::size_t{600'000}}) {
-        std::string save(size, '\0');
-        for (std::size_t i = 0; i < save.size(); ++i) save[i] = static_cast<char>(i * 29 + size);
+        const std::string save = NumberedSave(size, static_cast<int>(size));
         ASSERT_TRUE(ann.Upload(save));
         const std::string address = ann.Call(ListFiles{}).files.at(0).address;
         ASSERT_TRUE(ann.Http("GET", address).body == save);
