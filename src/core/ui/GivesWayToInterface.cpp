@@ -145,10 +145,7 @@ Vec3 ScreenRects::PositionOf(const Node& node, const KeptScreenRect& kept) const
 // Only the part on the screen is asked about: beyond its edges lie the menu's other pages, which nobody sees.
 bool IsUnderInterface(const Rect& onScreen) {
     const Rect shown = onScreen.Intersection({Vec2(0), Screen::Size()});
-    if (shown.IsEmpty()) return false;
-    const Vec2 corners[] = {
-        shown.min, shown.max, shown.Center(), {shown.min.x, shown.max.y}, {shown.max.x, shown.min.y}};
-    return UIPointer::HitsAny(corners);
+    return !shown.IsEmpty() && UIPointer::MeetsAny(shown);
 }
 
 bool KeptCover::IsUnder(const Rect& onScreen) {

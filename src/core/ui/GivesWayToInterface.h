@@ -17,6 +17,8 @@ public:
     explicit GivesWayToInterface(Node& shape) : m_Shape(shape) {}
 
     bool IsCovered() const { return m_IsCovered; }
+    // The part whose outline counts; null once it is gone.
+    const Node* Shape() const { return m_Shape; }
 
 private:
     // Its group is made with it: made on the first frame, it would count as a change to the interface.
@@ -24,7 +26,8 @@ private:
     // Shown anew, it takes its place at once rather than fading in from where it stood last.
     void OnEnable() override { m_Snaps = true; }
     void Update() override;
-    UpdateOrder Order() const override { return UpdateOrder::Late; }
+    // After the pop-ups over the shop have been placed, some of them lifted above others.
+    UpdateOrder Order() const override { return UpdateOrder::Final; }
 
     Handle<Node> m_Shape;
     bool m_IsCovered = false;
@@ -97,7 +100,7 @@ private:
     bool m_HasOnScreen = false;
 };
 
-// Whether the interface lies over a corner or the middle of this part of the screen.
+// Whether the interface lies over any of this part of the screen.
 bool IsUnderInterface(const Rect& onScreen);
 
 // IsUnderInterface for a label asked about frame after frame. The answer is kept while the rectangle is the same, the

@@ -12,8 +12,9 @@ namespace mg {
 class Node;
 
 // Components take their frame step in this order, and within one value in the order they were made.
-// Timed steps run between Default and Animation.
-enum class UpdateOrder { Events, Touch, Default, Animation, Late };
+// Timed steps run between Default and Animation. Final is for what depends on where everything has ended up in the
+// frame, after the Late steps that place things.
+enum class UpdateOrder { Events, Touch, Default, Animation, Late, Final };
 
 class Component : public SceneObject {
 public:

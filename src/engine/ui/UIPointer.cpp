@@ -255,6 +255,35 @@ bool HitsWithin(std::uint32_t at, const Vec2* points, unsigned live) {
     return inside && walk.steps[at].isTarget;
 }
 
+// The box in the step's own space that holds every point of `box`, which lies in the parent's: where the step brings
+// its corners, as HitsWithin brings a point.
+Rect BoxInStep(const Step& step, const Rect& box) {
+    Rect local = kNowhere;
+    for (const Vec2 corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+        const Vec3 offset = Vec3(corner, 0) - step.origin;
+        Vec2 point = step.isTurned ? Vec2(step.turn * offset) : Vec2(offset);
+        if (step.isScaled) point /= step.scale;
+        local = Union(local, {point, point});
+    }
+    return local;
+}
+
+// Whether a part that takes presses, at or below the step, overlaps the box, which lies in the step's parent's space.
+bool MeetsWithin(std::uint32_t at, const Rect& box) {
+    if (walk.steps[at].reach.Intersection(box).IsEmpty()) return false;
+    Rect local = BoxInStep(walk.steps[at], box);
+    if (walk.steps[at].clips) local = local.Intersection(walk.steps[at].bounds);
+    if (local.IsEmpty()) return false;
+    if (walk.steps[at].isTarget && !local.Intersection(walk.steps[at].bounds).IsEmpty()) return true;
+    if (!walk.steps[at].isOpened) Open(at);
+    // By index, since opening a step below adds to the lists.
+    const std::uint32_t first = walk.steps[at].firstChild;
+    for (std::uint32_t child = 0; child < walk.steps[at].childCount; ++child) {
+        if (MeetsWithin(walk.children[first + child], local)) return true;
+    }
+    return false;
+}
+
 bool IsInteractable(const UIButton& button) {
     for (const Node* node = &button.GetNode(); node; node = node->Parent()) {
         const CanvasGroup* group = node->GetRect() ? node->GetRect()->Group() : nullptr;
@@ -318,6 +347,10 @@ bool UIPointer::HitsAny(std::span<const Vec2> points) {
     std::copy_n(points.begin(), count, screen.begin());
     return std::ranges::any_of(CurrentWalk().canvases,
                                [&](std::uint32_t at) { return HitsWithin(at, screen.data(), (1u << count) - 1); });
+}
+
+bool UIPointer::MeetsAny(const Rect& box) {
+    return std::ranges::any_of(CurrentWalk().canvases, [&](std::uint32_t at) { return MeetsWithin(at, box); });
 }
 
 UIButton* UIPointer::ButtonAt(Vec2 point) {

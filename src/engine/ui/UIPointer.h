@@ -16,6 +16,8 @@ public:
     // canvases rather than one for each.
     static constexpr std::size_t kMostPoints = 8;
     static bool HitsAny(std::span<const Vec2> points);
+    // Whether anything that a hit test can find overlaps the box, in screen pixels.
+    static bool MeetsAny(const Rect& box);
     // The button that a press there would reach.
     static UIButton* ButtonAt(Vec2 point);
     static bool IsOverInterface();

@@ -15,10 +15,11 @@ struct Gauge {
     Widget<UIText> text;
 };
 
-// A capsule with a picture on its left end. `share` is its part of the bar's width.
+// A capsule with a picture on its left end. `share` is its part of the bar's width. A press on it stays off the floor
+// beneath, also where it has no button.
 Gauge AddGauge(Parent bar, std::string name, std::string_view sprite, Color rim, float share) {
     auto cell = Stack(bar).Grow(share).Height(kMinPressable).Named(std::move(name));
-    auto capsule = Shape(cell, Palette::Text, kRound).At(Anchor::Fill, {24, 21, 0, 21});
+    auto capsule = Shape(cell, Palette::Text, kRound).At(Anchor::Fill, {24, 21, 0, 21}).BlocksPresses();
     capsule->m_Shape->borderWidth = 4;
     capsule->m_Shape->borderColor = rim;
     auto text = Label(cell).FontSize(40).Tint(kWhite).OneLine().At(Anchor::Fill, {96, 27, 18, 27}).Named("Amount");

@@ -58,7 +58,34 @@ TEST_F(PlacedObjectDisplayTest, OfTwoLabelsThatWouldOverlapOnlyTheNearerShows) {
     EXPECT_GE(overlapping, 1);
 }
 
-class ObjectLabelTest : public PlacedObjectDisplayTest, public testing::WithParamInterface<Int2> {};
+class ObjectLabelTest : public PlacedObjectDisplayTest, public testing::WithParamInterface<Int2> {
+protected:
+    // The labels that show now, each checked against every part of the interface; how many showed.
+    static int ExpectNoneUnder(const std::vector<Rect>& interface) {
+        int shown = 0;
+        for (const PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
+            const Node& group = label->ShownGroup();
+            if (!group.IsActiveInHierarchy() || Opacity(group) <= 0) continue;
+            ++shown;
+            const Rect onScreen = ScreenRectOf(group);
+            for (const Rect& part : interface)
+                EXPECT_TRUE(onScreen.Intersection(part).IsEmpty()) << label->GetNode().Name();
+        }
+        // The sale pop-ups and the rooms' signs. A pop-up rises on its own, so one that has just come under the
+        // interface may still be fading: it must be on its way out.
+        for (const GivesWayToInterface* label : Scene::FindAll<GivesWayToInterface>()) {
+            if (!label->Shape() || !label->GetNode().IsActiveInHierarchy() || Opacity(label->GetNode()) <= 0) continue;
+            ++shown;
+            const Rect onScreen = ScreenRectOf(*label->Shape());
+            for (const Rect& part : interface) {
+                if (!onScreen.Intersection(part).IsEmpty()) {
+                    EXPECT_TRUE(label->IsCovered()) << label->GetNode().Name();
+                }
+            }
+        }
+        return shown;
+    }
+};
 
 // Close up, the labels of the shelves and of a vehicle out on delivery pass under the buttons and bars as the view is
 // dragged about; they give way to them.
@@ -74,14 +101,26 @@ TEST_P(ObjectLabelTest, NoneShowsUnderTheInterface) {
          {std::array{0.5f, 0.3f, 0.5f, 0.7f}, std::array{0.5f, 0.7f, 0.5f, 0.2f}, std::array{0.8f, 0.5f, 0.3f, 0.5f},
           std::array{0.3f, 0.5f, 0.9f, 0.5f}, std::array{0.5f, 0.3f, 0.5f, 0.6f}}) {
         Play(fmt::format("drag {} {} {} {} 1\nwait 1", fromX * size.x, fromY * size.y, toX * size.x, toY * size.y));
-        for (const PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
-            const Node& group = label->ShownGroup();
-            if (!group.IsActiveInHierarchy() || Opacity(group) <= 0) continue;
-            ++shown;
-            const Rect onScreen = ScreenRectOf(group);
-            for (const Rect& part : interface)
-                EXPECT_TRUE(onScreen.Intersection(part).IsEmpty()) << label->GetNode().Name();
-        }
+        shown += ExpectNoneUnder(interface);
+    }
+    EXPECT_GT(shown, 0);
+}
+
+// Over the full shop as it opens, labels stand under the whole length of the top bar, also under the gauges that
+// take no press of their own.
+TEST_P(ObjectLabelTest, NoneShowsUnderTheTopBarOfTheFullShop) {
+    m_Options.size = GetParam();
+    Open([] {}, ShopSize::Full);
+    DismissBriefReport(*m_Driver);
+    // Each gauge of the bar counts as interface all along, also one without a button.
+    for (const char* gauge : {"Coins", "Gems", "Fame", "Builders"}) {
+        const Vec2 middle = Scene::Root().FindDescendant(gauge)->GetRect()->WorldRect().Center();
+        EXPECT_TRUE(IsUnderInterface({middle - 1.f, middle + 1.f})) << gauge;
+    }
+    int shown = 0;
+    for (int moment = 0; moment < 24; ++moment) {
+        Play("wait 0.25");
+        shown += ExpectNoneUnder(InterfaceRects());
     }
     EXPECT_GT(shown, 0);
 }

@@ -12,14 +12,15 @@ namespace {
 using testing::ElementsAre;
 using Rooms = UnlockableRoomManager;
 
-// Shows a cover over the whole screen among the frame's late steps, after the labels made before it have asked.
+// Shows a cover over the whole screen among the frame's last steps, where the labels ask, after the labels made before
+// it have asked.
 class ShowsLate final : public Component {
 public:
     explicit ShowsLate(Node& cover) : m_Cover(cover) {}
 
 private:
     void Update() override { m_Cover->SetActive(true); }
-    UpdateOrder Order() const override { return UpdateOrder::Late; }
+    UpdateOrder Order() const override { return UpdateOrder::Final; }
 
     Handle<Node> m_Cover;
 };
