@@ -84,7 +84,8 @@ TEST_F(LayoutTest, AClickNeedsPressAndReleaseOnAnUncoveredButton) {
 }
 
 // Clipping, a turn, a scale of zero, a group that lets presses through and a child outside its parent: asking about
-// several points in one walk finds a hit exactly where a hit test at one of them does.
+// several points in one walk finds a hit exactly where a hit test at one of them does, and asking about a box finds
+// one wherever a point in it hits.
 TEST_F(LayoutTest, AskingAboutSeveralPointsAgreesWithAHitTestAtEach) {
     Node& canvas = NewCanvas();
     const auto target = [](Node& node) -> Node& {
@@ -126,6 +127,9 @@ TEST_F(LayoutTest, AskingAboutSeveralPointsAgreesWithAHitTestAtEach) {
         const bool hit = UIPointer::HitTest(point) != nullptr;
         hits += hit;
         ASSERT_EQ(UIPointer::HitsAny(std::span(&point, 1)), hit) << point.x << " " << point.y;
+        if (hit) {
+            ASSERT_TRUE(UIPointer::MeetsAny({point - 0.5f, point + 0.5f})) << point.x << " " << point.y;
+        }
     }
     ASSERT_GT(hits, 0);
     ASSERT_LT(hits, std::ssize(points));
@@ -134,6 +138,11 @@ TEST_F(LayoutTest, AskingAboutSeveralPointsAgreesWithAHitTestAtEach) {
         const std::span group(points.data() + first, 5);
         const bool any = std::ranges::any_of(group, [](Vec2 point) { return UIPointer::HitTest(point) != nullptr; });
         ASSERT_EQ(UIPointer::HitsAny(group), any) << first;
+        Rect around{group[0], group[0]};
+        for (const Vec2 point : group) around = {glm::min(around.min, point), glm::max(around.max, point)};
+        if (any) {
+            ASSERT_TRUE(UIPointer::MeetsAny({around.min - 0.5f, around.max + 0.5f})) << first;
+        }
     }
 }
 
