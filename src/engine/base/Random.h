@@ -14,6 +14,11 @@ public:
     int Range(int low, int high) {
         if (high <= low) return low;
         const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low);
+        // A span of one gives `low` whatever the bits, so the draw only moves on.
+        if (span == 1) {
+            Skip();
+            return low;
+        }
         return static_cast<int>(low + static_cast<std::int64_t>((Next() >> 32) * span >> 32));
     }
     // Any value from `low` to `high`, both included.
@@ -47,10 +52,15 @@ public:
         return chance.Includes(Next() >> 32);
     }
 
+    // Moves on as one draw does, for a draw whose outcome is known beforehand.
+    void Skip() { m_State += kIncrement; }
+
 private:
+    static constexpr std::uint64_t kIncrement = 0x9E3779B97F4A7C15;
+
     // SplitMix64.
     std::uint64_t Next() {
-        std::uint64_t bits = m_State += 0x9E3779B97F4A7C15;
+        std::uint64_t bits = m_State += kIncrement;
         bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
         bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
         return bits ^ bits >> 31;
@@ -69,6 +79,7 @@ public:
     static bool Draw(Generator::AtMost<kSpan> chance) {
         return s_Generator.Draw(chance);
     }
+    static void Skip() { s_Generator.Skip(); }
 
 private:
     static inline Generator s_Generator{0};

@@ -3,7 +3,9 @@
 // How much of an item a customer takes: the same rule in the live shop and during time away. Inline, since time away
 // applies it millions of times.
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "core/content/CustomerProfile.h"
@@ -118,7 +120,16 @@ struct ItemLimit {
     ItemLimit() = default;
     explicit ItemLimit(ItemLimitRange range)
         : range(range),
-          isPlain(range.low.notation == ENumberNotation::None && range.high.notation == ENumberNotation::None) {}
+          isPlain(range.low.notation == ENumberNotation::None && range.high.notation == ENumberNotation::None) {
+        // A plain draw adds to the low bound a share from 0 to 1 of the span, so it lies from the low bound to the low
+        // bound plus the whole span, as rounded; and rounding keeps that order from 0 to below kWhole.
+        const float low = range.low.value, high = range.high.value;
+        const float highest = low + (high - low);
+        if (isPlain && low >= 0 && high >= low && highest < money::kWhole) {
+            leastDrawn = money::RoundSmallPlain(low);
+            ceiling = std::max(money::RoundSmallPlain(highest), 1.f);
+        }
+    }
 
     BigNumberValue Draw() const {
         if (isPlain) return {.value = money::RoundPlain(Random::Range(range.low.value, range.high.value))};
@@ -127,6 +138,10 @@ struct ItemLimit {
 
     ItemLimitRange range{};
     bool isPlain = false;
+    // Bounds of a plain limit's draw where they are known: no draw comes out below `leastDrawn`, and none above
+    // `ceiling`, which is also at least 1. Where they are not, no amount is at most the one or at least the other.
+    float leastDrawn = -std::numeric_limits<float>::infinity();
+    float ceiling = std::numeric_limits<float>::infinity();
 };
 
 // A price with the mantissas that it steps up to when a budget of a higher notation is divided by it, each a
@@ -177,10 +192,24 @@ inline bool PlainAmount(const WantRule& want, std::optional<float> affordable, i
     // The share's part rounds to no more than half above the amount, so the lower bound rounds from -0.5 or more, to 0
     // or more; a draw between two bounds from 0 to below a thousand lies there too.
     const float low = money::RoundPlain(plain - money::RoundSmallPlain(plain * want.shareMin));
-    float wanted = money::RoundSmallPlain(Random::Range(low, money::RoundSmallPlain(high)));
+    const float top = money::RoundSmallPlain(high);
+    // The wanted amount is drawn from `low` up, and the stock is no less than `low`. Where even that is as much as the
+    // limit can come to, the limit is what is taken, and the wanted amount's draw only moves on.
+    if (low >= limit.ceiling && top >= low) {
+        Random::Skip();
+        amount = {.value = money::RoundSmallPlain(Random::Range(limit.range.low.value, limit.range.high.value))};
+        return true;
+    }
+    float wanted = money::RoundSmallPlain(Random::Range(low, top));
     if (isPlainStock && wanted > stock) wanted = stock;
     if (wanted <= 0) {
         amount = {};
+        return true;
+    }
+    // And where the wanted amount is no more than the least that the limit comes to, it is taken whatever the draw.
+    if (wanted <= limit.leastDrawn) {
+        Random::Skip();
+        amount = {.value = wanted};
         return true;
     }
     const float most = money::RoundPlain(Random::Range(limit.range.low.value, limit.range.high.value));

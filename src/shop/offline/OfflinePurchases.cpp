@@ -34,6 +34,8 @@ struct StockedShelf {
     ByItemType<SteppedPrice> prices{};
     BigNumberValue dearest{};
     BigNumberValue cheapest{};
+    // Whether the lines' prices differ, so that a budget may pay for some lines and not for others.
+    bool isSpread = false;
     ItemTypes types = 0;
     // Whether a plain count of the line costs, and earns at the multiplier, in normal form.
     ByItemType<bool> booksPlainly{};
@@ -60,15 +62,15 @@ std::vector<StockedShelf> ReachableShelves(float earningMultiplier) {
             if (&line == &shelf.lines->front() || shelf.cheapest.IsMoreThan(price)) shelf.cheapest = price;
             shelf.types |= TypeBit(line.itemType);
         }
+        shelf.isSpread = !(shelf.dearest == shelf.cheapest);
     }
     return shelves;
 }
 
 // A kind of customer as its row of the content gives it, with what depends on the kind alone worked out once: the
-// rule of what it wants, the item types that it leaves out and the bounds of its limit for each. Its profile carries
-// the budget of the customer who is shopping.
+// rule of what it wants, the item types that it leaves out and the bounds of its limit for each.
 struct Kind {
-    Kind(const CustomerProfile& row, int buyLimitBonus) : row(&row), customer(row), want(row) {
+    Kind(const CustomerProfile& row, int buyLimitBonus) : row(&row), want(row) {
         for (const EItemType itemType : row.ignoreItemList) ignores |= TypeBit(itemType);
         for (int type = 0; type < kItemTypeCount; ++type) {
             limits[type] = ItemLimit(ItemLimitOf(row, static_cast<EItemType>(type), buyLimitBonus));
@@ -76,7 +78,6 @@ struct Kind {
     }
 
     const CustomerProfile* row;
-    CustomerProfile customer;
     WantRule want;
     ItemTypes ignores = 0;
     ByItemType<ItemLimit> limits;
@@ -84,18 +85,17 @@ struct Kind {
 
 class Till {
 public:
-    Kind& Welcome() {
-        BigNumberValue maxMoney;
+    // The next customer's kind, and its budget in `maxMoney`.
+    const Kind& Welcome(BigNumberValue& maxMoney) {
         const CustomerProfile& row = m_Draw.Next(maxMoney);
         std::optional<Kind>& kind = m_Kinds.at(&row - m_Rows.data());
         if (!kind) kind.emplace(row, m_BuyLimitBonus);
-        kind->customer.maxMoney = maxMoney;
         return *kind;
     }
 
-    void Serve(Kind& kind, const StockedShelf& shelf) {
-        CustomerProfile& customer = kind.customer;
-        const ShelfStockItem* line = Choose(kind, shelf);
+    // What is left of the budget goes from shelf to shelf with the customer.
+    void Serve(const Kind& kind, BigNumberValue& maxMoney, const StockedShelf& shelf) {
+        const ShelfStockItem* line = Choose(kind, maxMoney, shelf);
         if (!line) return;
         const EItemType itemType = line->itemType;
         const SteppedPrice& price = shelf.prices[Ordinal(itemType)];
@@ -103,15 +103,15 @@ public:
 
         BigNumberValue amount;
         bool isPlain = true;
-        if (!purchase::PlainAmount(kind.want, price.Affordable(customer.maxMoney), line->count, limit, amount) &&
-            !OtherAmount(kind, price, line->count, limit, amount, isPlain)) {
+        if (!purchase::PlainAmount(kind.want, price.Affordable(maxMoney), line->count, limit, amount) &&
+            !OtherAmount(kind, maxMoney, price, line->count, limit, amount, isPlain)) {
             return;
         }
         // Both ways above give a plain whole amount: from 1 to below a thousand, it is a whole number of units and
         // it costs and earns in normal form.
         if (isPlain && shelf.booksPlainly[Ordinal(itemType)] && money::IsPlainFactor(amount.value)) {
             const BigNumberValue cost = money::ScaledNormal(price.own, amount.value);
-            customer.maxMoney.ReduceValue(cost);
+            maxMoney.ReduceValue(cost);
             const auto units = static_cast<int>(amount.value);
             Record(itemType, units, money::ScaledNormal(cost, m_EarningMultiplier));
             TakeGoods(*shelf.lines, *line, units);
@@ -121,7 +121,7 @@ public:
         if (units == 0) return;
         BigNumberValue cost = price.own;
         cost.MultiplyValue(amount);
-        customer.maxMoney.ReduceValue(cost);
+        maxMoney.ReduceValue(cost);
         cost.MultiplyValue(m_EarningMultiplier);
         Record(itemType, units, cost);
         TakeGoods(*shelf.lines, *line, units);
@@ -134,13 +134,14 @@ public:
 private:
     // The amount where the plain way declines: false when nothing is wanted. A sixth of the purchases at most, and
     // kept apart so that the plain way has the registers to itself.
-    [[gnu::noinline]] static bool OtherAmount(const Kind& kind, const SteppedPrice& price, int stockCount,
-                                              const ItemLimit& limit, BigNumberValue& amount, bool& isPlain) {
+    [[gnu::noinline]] static bool OtherAmount(const Kind& kind, BigNumberValue maxMoney, const SteppedPrice& price,
+                                              int stockCount, const ItemLimit& limit, BigNumberValue& amount,
+                                              bool& isPlain) {
         // The price's steps give the quotient that the division would, where they reach the budget's notation.
-        const std::optional<float> quotient = price.Affordable(kind.customer.maxMoney);
+        const std::optional<float> quotient = price.Affordable(maxMoney);
         BigNumberValue affordable{.value = quotient.value_or(0)};
         if (!quotient) {
-            affordable = kind.customer.maxMoney;
+            affordable = maxMoney;
             affordable.DivideValue(price.own);
         }
         if (purchase::LargeAmount(kind.want, affordable.value, stockCount, limit, amount)) return true;
@@ -153,10 +154,9 @@ private:
     }
 
     // A shelf holds a line for each item type at most.
-    static const ShelfStockItem* Choose(const Kind& kind, const StockedShelf& shelf) {
-        const BigNumberValue maxMoney = kind.customer.maxMoney;
+    static const ShelfStockItem* Choose(const Kind& kind, BigNumberValue maxMoney, const StockedShelf& shelf) {
         if (shelf.cheapest.IsMoreThan(maxMoney)) return nullptr;
-        const bool isShort = shelf.dearest.IsMoreThan(maxMoney);
+        const bool isShort = shelf.isSpread && shelf.dearest.IsMoreThan(maxMoney);
         const std::vector<ShelfStockItem>& lines = *shelf.lines;
         // Then every line is a choice, in the shelf's order.
         if (!isShort && (kind.ignores & shelf.types) == 0) {
@@ -225,8 +225,9 @@ OfflineSales EvaluateOfflineCustomerPurchasedItem(int customerCount) {
     std::vector<StockedShelf> shelves = ReachableShelves(CPlayerData::GetEarningMultiplier());
     // A shelf that is empty stays so, and with the last one the work is over.
     for (int served = 0; served < customerCount && !shelves.empty(); ++served) {
-        Kind& customer = till.Welcome();
-        for (const StockedShelf& shelf : shelves) till.Serve(customer, shelf);
+        BigNumberValue maxMoney;
+        const Kind& customer = till.Welcome(maxMoney);
+        for (const StockedShelf& shelf : shelves) till.Serve(customer, maxMoney, shelf);
         if (till.MayHaveEmptied()) {
             std::erase_if(shelves, [](const StockedShelf& shelf) { return shelf.lines->empty(); });
         }

@@ -2,6 +2,8 @@
 // must sell the same, earn the same to the last bit, and leave the same save.
 
 #include <bit>
+#include <limits>
+#include <string>
 
 #include "core/content/InventoryBase.h"
 #include "core/player/CGameData.h"
@@ -255,9 +257,14 @@ TEST(TimeAwayReference, APlainPurchaseTakesWhatTheRuleTakes) {
     const auto anyPercent = [&chance] {
         return chance.Range(0, 4) == 0 ? chance.Range(-30, 140) : chance.Range(0, 101);
     };
+    // Limits of thousands, and of 0 and 1 and equal bounds, where the limit's draw is known beforehand.
     const auto anyCount = [&chance] {
-        return chance.Range(0, 4) == 0 ? BigNumberValue::FromFloat(chance.Range(500.f, 40'000.f))
-                                       : BigNumberValue{.value = static_cast<float>(chance.Range(1, 80))};
+        constexpr float kSmallCounts[] = {0, 0.5f, 1, 2};
+        switch (chance.Range(0, 6)) {
+            case 0: return BigNumberValue::FromFloat(chance.Range(500.f, 40'000.f));
+            case 1: return BigNumberValue{.value = kSmallCounts[chance.Range(0, std::ssize(kSmallCounts))]};
+            default: return BigNumberValue{.value = static_cast<float>(chance.Range(1, 80))};
+        }
     };
     AgainstTheRule compare;
     for (int i = 0; i < 200'000; ++i) {
@@ -290,6 +297,53 @@ TEST(TimeAwayReference, APlainPurchaseTakesWhatTheRuleTakes) {
     // Both ways are walked often.
     EXPECT_GT(compare.taken, 20'000);
     EXPECT_GT(compare.declined, 20'000);
+}
+
+// What a plain limit's draw is known to lie between, where it is known, against draws from many states; and where the
+// bounds are not plain, not ordered, below 0 or beyond the plain rounding, nothing is known.
+TEST(TimeAwayReference, ALimitIsDrawnBetweenItsKnownBounds) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        BigNumberValue low, high;
+        bool isKnown;
+    };
+    const Case cases[] = {
+        {{None, 0}, {None, 0}, true},
+        {{None, 0}, {None, 0.4f}, true},
+        {{None, 0.5f}, {None, 0.5f}, true},
+        {{None, 1.5f}, {None, 2.5f}, true},
+        {{None, 3.3333333f}, {None, 6.6666667f}, true},
+        {{None, 7}, {None, 7}, true},
+        {{None, 10}, {None, 20}, true},
+        {{None, 0.1f}, {None, 999.99994f}, true},
+        {{None, 8388607}, {None, 8388608}, false},
+        {{None, 20}, {None, 10}, false},
+        {{None, -1}, {None, 5}, false},
+        {{None, 10}, {K, 2}, false},
+        {{None, NAN}, {None, 5}, false},
+        {{None, 1}, {None, kInfinity}, false},
+    };
+    for (const Case& limitCase : cases) {
+        const ItemLimit limit(ItemLimitRange{limitCase.low, limitCase.high});
+        const std::string name = std::to_string(limitCase.low.value) + " to " + std::to_string(limitCase.high.value);
+        if (!limitCase.isKnown) {
+            EXPECT_EQ(limit.leastDrawn, -kInfinity) << name;
+            EXPECT_EQ(limit.ceiling, kInfinity) << name;
+            continue;
+        }
+        EXPECT_GE(limit.ceiling, 1) << name;
+        // The draws at both ends of the span come out as the bounds, and none between beyond them.
+        bool isLeastDrawn = false, isMostDrawn = false;
+        for (std::uint64_t seed = 0; seed < 20'000; ++seed) {
+            Random::Seed(seed);
+            const float drawn = limit.Draw().value;
+            ASSERT_GE(drawn, limit.leastDrawn) << name << ", seed " << seed;
+            ASSERT_LE(drawn, limit.ceiling) << name << ", seed " << seed;
+            isLeastDrawn = isLeastDrawn || drawn == limit.leastDrawn;
+            isMostDrawn = isMostDrawn || drawn == limit.ceiling || limit.ceiling == 1;
+        }
+        EXPECT_TRUE(isLeastDrawn && isMostDrawn) << name << ": bounds drawn " << isLeastDrawn << ' ' << isMostDrawn;
+    }
 }
 
 // The shortcut for what the budget pays for of a thousand or more, against the plain rule: budgets from a thousand
