@@ -225,10 +225,17 @@ inline bool LargeAmount(const WantRule& want, float affordable, int stockCount, 
                         BigNumberValue& amount) {
     if (!want.isListed || !limit.isPlain || stockCount < money::kStep || !(affordable >= money::kStep)) return false;
     const BigNumberValue whole{.value = affordable};
-    BigNumberValue low = whole, high = whole, restMin = whole, restMax = whole;
-    restMin.MultiplyValue(want.shareMin);
+    BigNumberValue low = whole, high = whole, restMax = whole;
+    // A share of a thousand or more carries up to a notation above the plain whole, and taking it from the whole then
+    // leaves 0.
+    if (affordable * want.shareMin >= money::kStep) {
+        low = {};
+    } else {
+        BigNumberValue restMin = whole;
+        restMin.MultiplyValue(want.shareMin);
+        low.ReduceValue(restMin);
+    }
     restMax.MultiplyValue(want.shareMax);
-    low.ReduceValue(restMin);
     high.AddValue(restMax);
     const BigNumberValue wanted = Between(low, high);
     if (wanted.IsLessThanOrEqualZero()) {

@@ -103,9 +103,11 @@ public:
 
         BigNumberValue amount;
         bool isPlain = true;
-        if (!purchase::PlainAmount(kind.want, price.Affordable(maxMoney), line->count, limit, amount) &&
-            !OtherAmount(kind, maxMoney, price, line->count, limit, amount, isPlain)) {
-            return;
+        if (!purchase::PlainAmount(kind.want, price.Affordable(maxMoney), line->count, limit, amount)) {
+            const Other other = OtherAmount(kind, maxMoney, price, line->count, limit);
+            if (!other.isTaken) return;
+            amount = other.amount;
+            isPlain = other.isPlain;
         }
         // Both ways above give a plain whole amount: from 1 to below a thousand, it is a whole number of units and
         // it costs and earns in normal form.
@@ -132,11 +134,16 @@ public:
     bool MayHaveEmptied() { return std::exchange(m_MayHaveEmptied, false); }
 
 private:
-    // The amount where the plain way declines: false when nothing is wanted. A sixth of the purchases at most, and
-    // kept apart so that the plain way has the registers to itself.
-    [[gnu::noinline]] static bool OtherAmount(const Kind& kind, BigNumberValue maxMoney, const SteppedPrice& price,
-                                              int stockCount, const ItemLimit& limit, BigNumberValue& amount,
-                                              bool& isPlain) {
+    // An amount that the plain way declines, handed back in registers: taken unless nothing is wanted, and plain
+    // where it is a whole number of units that costs in normal form.
+    struct Other {
+        BigNumberValue amount;
+        bool isTaken, isPlain;
+    };
+
+    // A sixth of the purchases at most, and kept apart so that the plain way has the registers to itself.
+    [[gnu::noinline]] static Other OtherAmount(const Kind& kind, BigNumberValue maxMoney, const SteppedPrice& price,
+                                               int stockCount, const ItemLimit& limit) {
         // The price's steps give the quotient that the division would, where they reach the budget's notation.
         const std::optional<float> quotient = price.Affordable(maxMoney);
         BigNumberValue affordable{.value = quotient.value_or(0)};
@@ -144,13 +151,12 @@ private:
             affordable = maxMoney;
             affordable.DivideValue(price.own);
         }
-        if (purchase::LargeAmount(kind.want, affordable.value, stockCount, limit, amount)) return true;
-        isPlain = false;
+        BigNumberValue amount;
+        if (purchase::LargeAmount(kind.want, affordable.value, stockCount, limit, amount)) return {amount, true, true};
         amount = WantedOf(kind.want, affordable, stockCount);
-        if (amount.IsLessThanOrEqualZero()) return false;
+        if (amount.IsLessThanOrEqualZero()) return {amount, false, false};
         const BigNumberValue most = limit.Draw();
-        if (amount.IsMoreThan(most)) amount = most;
-        return true;
+        return {amount.IsMoreThan(most) ? most : amount, true, false};
     }
 
     // A shelf holds a line for each item type at most.
@@ -225,8 +231,10 @@ OfflineSales EvaluateOfflineCustomerPurchasedItem(int customerCount) {
     std::vector<StockedShelf> shelves = ReachableShelves(CPlayerData::GetEarningMultiplier());
     // A shelf that is empty stays so, and with the last one the work is over.
     for (int served = 0; served < customerCount && !shelves.empty(); ++served) {
-        BigNumberValue maxMoney;
-        const Kind& customer = till.Welcome(maxMoney);
+        BigNumberValue drawn;
+        const Kind& customer = till.Welcome(drawn);
+        // A copy whose address goes nowhere, so that it may stay in registers over the shelves.
+        BigNumberValue maxMoney = drawn;
         for (const StockedShelf& shelf : shelves) till.Serve(customer, maxMoney, shelf);
         if (till.MayHaveEmptied()) {
             std::erase_if(shelves, [](const StockedShelf& shelf) { return shelf.lines->empty(); });
