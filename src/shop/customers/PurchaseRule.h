@@ -193,9 +193,10 @@ inline bool PlainAmount(const WantRule& want, std::optional<float> affordable, i
     // or more; a draw between two bounds from 0 to below a thousand lies there too.
     const float low = money::RoundPlain(plain - money::RoundSmallPlain(plain * want.shareMin));
     const float top = money::RoundSmallPlain(high);
-    // The wanted amount is drawn from `low` up, and the stock is no less than `low`. Where even that is as much as the
-    // limit can come to, the limit is what is taken, and the wanted amount's draw only moves on.
-    if (low >= limit.ceiling && top >= low) {
+    // The wanted amount is drawn from `low` up to `top`, which is no less (a share is added to the amount for the one
+    // and taken from it for the other), and the stock is no less than `low`. Where even `low` is as much as the limit
+    // can come to, the limit is what is taken, and the wanted amount's draw only moves on.
+    if (low >= limit.ceiling) {
         Random::Skip();
         amount = {.value = money::RoundSmallPlain(Random::Range(limit.range.low.value, limit.range.high.value))};
         return true;
