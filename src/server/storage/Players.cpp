@@ -140,7 +140,18 @@ std::optional<std::string> CountLoginAndOpenSession(Sql& sql, const std::string&
 }
 
 void EraseExpired(Sql& sql, UtcTime now) {
-    if (sql.Run("DELETE FROM players WHERE erase_at > 0 AND erase_at <= ?", {Stamp(now)}) > 0) {
+    // One at a time, each with its kept answers, which no reference removes on PostgreSQL. The player goes first: a
+    // spend that held it has then committed its answer, and no later one finds it.
+    bool hasErased = false;
+    for (const std::string& id :
+         sql.Texts("SELECT id FROM players WHERE erase_at > 0 AND erase_at <= ?", {Stamp(now)})) {
+        if (sql.Run("DELETE FROM players WHERE id = ? AND erase_at > 0 AND erase_at <= ?", {id, Stamp(now)}) == 0) {
+            continue;
+        }
+        sql.Run("DELETE FROM call_outcomes WHERE player_id = ?", {id});
+        hasErased = true;
+    }
+    if (hasErased) {
         sql.Run(
             "DELETE FROM shared_groups WHERE NOT EXISTS "
             "(SELECT 1 FROM shared_group_members WHERE group_id = shared_groups.id)");
