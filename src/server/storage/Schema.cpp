@@ -219,9 +219,9 @@ constexpr std::string_view kPointsSinceLastAddition = R"(
 
 void CountPointsSinceLastAddition(Sql& sql) { RunScript(sql, kPointsSinceLastAddition); }
 
-// On PostgreSQL the check of a kept answer's reference to its player was a tenth of the work of a spend, and the answer
-// is only ever stored beside its locked player: erasing an account now removes its answers itself. SQLite keeps the
-// reference, as it cannot drop one without copying the table.
+// On PostgreSQL the check of a kept answer's reference to its player was about 7 % of the database's work on a spend,
+// and an answer is only ever stored beside its locked player: erasing an account now removes its answers itself.
+// SQLite keeps the reference, as it cannot drop one without copying the table.
 void DropOutcomesReference(Sql& sql) {
     if (sql.GetDialect() == Dialect::Postgres)
         sql.Run("ALTER TABLE call_outcomes DROP CONSTRAINT call_outcomes_player_id_fkey");
