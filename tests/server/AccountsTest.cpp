@@ -111,6 +111,8 @@ TEST_P(Accounts, AMarkedAccountIsErasedAfterThirtyDaysUnlessTheMarkIsWithdrawn) 
     ann.Call(CreateGroup{"Guild"});
     ann.Call(CreateSharedGroup{"Notes"});
     ASSERT_TRUE(ann.Upload("save"));
+    ann.Value(ValidateGemPurchase{1, "kept"});
+    bob.Value(ValidateGemPurchase{1, "kept"});
     bob.Call(AddFriendServerCall{bob.Id(), ann.Id()});
     ann.Call(MarkDeletion{false});
     bob.Call(MarkDeletion{false});
@@ -127,6 +129,9 @@ TEST_P(Accounts, AMarkedAccountIsErasedAfterThirtyDaysUnlessTheMarkIsWithdrawn) 
     for (const std::string table : {"files", "scores", "friends", "display_names", "entity_groups", "shared_groups"}) {
         EXPECT_EQ(sql.Number("SELECT COUNT(*) FROM " + table), 0) << table;
     }
+    const std::string keptAnswers = "SELECT COUNT(*) FROM call_outcomes WHERE player_id = ?";
+    EXPECT_EQ(sql.Number(keptAnswers, {ann.Id()}), 0);
+    EXPECT_EQ(sql.Number(keptAnswers, {bob.Id()}), 1);
 }
 
 TEST_P(Accounts, PlayerDataBelongsToItsPlayerAlone) {

@@ -141,6 +141,7 @@ TEST_P(Gems, ARequestIdIsThePlayersOwnAndNamesOneCall) {
     EXPECT_EQ(bob.Value(ValidateGemPurchase{40, "shared"}), "True");
     EXPECT_EQ(bob.Gems(), 60);
     EXPECT_EQ(ann.Failure(ValidateQuestCompleted2{20, "shared"}), ErrorCode::InvalidRequest);
+    EXPECT_EQ(ann.Failure(ValidateShopGoldPurchase{"6", "shared"}), ErrorCode::InvalidRequest);
     EXPECT_EQ(ann.Failure(ValidateGemPurchase{1, ""}), ErrorCode::InvalidRequest);
     EXPECT_EQ(ann.Failure(ValidateGemPurchase{1, std::string(65, 'x')}), ErrorCode::InvalidRequest);
     EXPECT_EQ(ann.Gems(), 60);

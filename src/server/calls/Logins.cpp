@@ -31,9 +31,10 @@ std::string OpenSession(Call& call, const LoginCount& login) {
     return token;
 }
 
-wire::LoginResult Result(const LoginCount& login, std::string token, bool isNew) {
-    return {.playerId = login.playerId,
-            .entity = {login.playerId, std::string(wire::kPlayerEntityType)},
+wire::LoginResult Result(std::string playerId, std::string token, bool isNew) {
+    wire::EntityKey entity{playerId, std::string(wire::kPlayerEntityType)};
+    return {.playerId = std::move(playerId),
+            .entity = std::move(entity),
             .sessionToken = std::move(token),
             .newlyCreated = isNew};
 }
@@ -46,16 +47,16 @@ wire::LoginResult LogIn(Call& call, const Identity& identity, bool createAccount
         login = CountLogin(call.sql, identity.SecretHash(), call.now);
     }
     Require(login.has_value(), ErrorCode::AccountNotFound, "No account has that login");
-    return Result(*login, OpenSession(call, *login), isNew);
+    return Result(login->playerId, OpenSession(call, *login), isNew);
 }
 
 // The login of an account that exists, as one statement; nothing, and nothing changed, when there is none.
 std::optional<wire::LoginResult> LogInAtOnce(Sql& sql, UtcTime now, const Identity& identity) {
     std::string token = NewToken();
-    const auto login =
+    auto playerId =
         CountLoginAndOpenSession(sql, identity.SecretHash(), now, kSessionsPerPlayer, Hash(token), now + kSessionLife);
-    if (!login) return std::nullopt;
-    return Result(*login, std::move(token), false);
+    if (!playerId) return std::nullopt;
+    return Result(*std::move(playerId), std::move(token), false);
 }
 
 wire::LoginResult LoginWithCustomId(Call& call, const wire::LoginWithCustomId& request) {

@@ -122,27 +122,36 @@ std::optional<LoginCount> CountLogin(Sql& sql, const std::string& secretHash, Ut
     return LoginCount{rows[0][0].Text(), rows[0][1].Number()};
 }
 
-std::optional<LoginCount> CountLoginAndOpenSession(Sql& sql, const std::string& secretHash, UtcTime now,
-                                                   std::int64_t slots, const std::string& tokenHash,
-                                                   UtcTime expiresAt) {
-    const auto rows = sql.Rows(2,
-                               "WITH counted AS ("
-                               "UPDATE players SET session_count = session_count + 1, last_login = CAST(? AS BIGINT) "
-                               "WHERE id = (SELECT player_id FROM identities WHERE secret_hash = ?) "
-                               "RETURNING id, session_count - 1 AS earlier), "
-                               "opened AS (INSERT INTO sessions (player_id, slot, token_hash, expires_at) "
-                               "SELECT id, earlier % CAST(? AS BIGINT), ?, CAST(? AS BIGINT) FROM counted "
-                               "ON CONFLICT (player_id, slot) "
-                               "DO UPDATE SET token_hash = excluded.token_hash, expires_at = excluded.expires_at "
-                               "RETURNING player_id) "
-                               "SELECT id, earlier FROM counted WHERE EXISTS (SELECT 1 FROM opened)",
-                               {Stamp(now), secretHash, slots, tokenHash, Stamp(expiresAt)});
-    if (rows.empty()) return std::nullopt;
-    return LoginCount{rows[0][0].Text(), rows[0][1].Number()};
+std::optional<std::string> CountLoginAndOpenSession(Sql& sql, const std::string& secretHash, UtcTime now,
+                                                    std::int64_t slots, const std::string& tokenHash,
+                                                    UtcTime expiresAt) {
+    // The session's upsert returns a row whenever the count found the player, so it answers for both.
+    return sql.Text(
+        "WITH counted AS ("
+        "UPDATE players SET session_count = session_count + 1, last_login = CAST(? AS BIGINT) "
+        "WHERE id = (SELECT player_id FROM identities WHERE secret_hash = ?) "
+        "RETURNING id, session_count - 1 AS earlier) "
+        "INSERT INTO sessions (player_id, slot, token_hash, expires_at) "
+        "SELECT id, earlier % CAST(? AS BIGINT), ?, CAST(? AS BIGINT) FROM counted "
+        "ON CONFLICT (player_id, slot) "
+        "DO UPDATE SET token_hash = excluded.token_hash, expires_at = excluded.expires_at "
+        "RETURNING player_id",
+        {Stamp(now), secretHash, slots, tokenHash, Stamp(expiresAt)});
 }
 
 void EraseExpired(Sql& sql, UtcTime now) {
-    if (sql.Run("DELETE FROM players WHERE erase_at > 0 AND erase_at <= ?", {Stamp(now)}) > 0) {
+    // One at a time, each with its kept answers, which no reference removes on PostgreSQL. The player goes first: a
+    // spend that held it has then committed its answer, and no later one finds it.
+    bool hasErased = false;
+    for (const std::string& id :
+         sql.Texts("SELECT id FROM players WHERE erase_at > 0 AND erase_at <= ?", {Stamp(now)})) {
+        if (sql.Run("DELETE FROM players WHERE id = ? AND erase_at > 0 AND erase_at <= ?", {id, Stamp(now)}) == 0) {
+            continue;
+        }
+        sql.Run("DELETE FROM call_outcomes WHERE player_id = ?", {id});
+        hasErased = true;
+    }
+    if (hasErased) {
         sql.Run(
             "DELETE FROM shared_groups WHERE NOT EXISTS "
             "(SELECT 1 FROM shared_group_members WHERE group_id = shared_groups.id)");

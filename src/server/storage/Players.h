@@ -27,9 +27,11 @@ struct LoginCount {
 // Counts a login of the identity's player, and locks the player. Nothing when no account has the identity.
 std::optional<LoginCount> CountLogin(Sql& sql, const std::string& secretHash, UtcTime now);
 
-// The same, and gives the player the session in the slot of that number, in one statement. PostgreSQL only.
-std::optional<LoginCount> CountLoginAndOpenSession(Sql& sql, const std::string& secretHash, UtcTime now,
-                                                   std::int64_t slots, const std::string& tokenHash, UtcTime expiresAt);
+// The same, and gives the player the session in the slot of that number, in one statement. PostgreSQL only. The
+// player's id; nothing when no account has the identity.
+std::optional<std::string> CountLoginAndOpenSession(Sql& sql, const std::string& secretHash, UtcTime now,
+                                                    std::int64_t slots, const std::string& tokenHash,
+                                                    UtcTime expiresAt);
 
 // Removes the accounts whose deletion has fallen due, and the file addresses that have expired.
 void EraseExpired(Sql& sql, UtcTime now);

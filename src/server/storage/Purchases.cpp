@@ -1,6 +1,7 @@
 #include "server/storage/Purchases.h"
 
 #include "server/Refusal.h"
+#include "server/storage/Outcomes.h"
 
 namespace mg::server {
 namespace {
@@ -10,10 +11,10 @@ bool CanPay(const Purchase& purchase, std::int64_t gems, std::int64_t coins) {
 }
 
 // The player of the session, locked, and whether it can pay; the answer stored for the request id, unless the id is
-// taken; the charge, which waits for that answer; and the earlier answer to the id, if one was committed before the
-// statement began. A request with the same id that commits while this waits for the player makes the insert do
-// nothing, and is not seen by the rest of the statement: then nothing is charged and the caller asks again.
-// No row at all means no live session.
+// taken; and the charge, which waits for that answer. When the id is taken, by an earlier request or by one with the
+// same id that committed while this waited for the player, the insert does nothing and nothing is charged: the answer
+// kept for the id is then read by a statement of its own, which sees every commit before it. A repeat is rare, and
+// reading the kept answer in this statement would cost every spend a join. No row at all means no live session.
 constexpr std::string_view kBuy = R"(
     WITH caller AS (
         SELECT players.id,
@@ -33,9 +34,7 @@ constexpr std::string_view kBuy = R"(
             total_coins = LEAST(total_coins + CAST(? AS BIGINT), CAST(? AS BIGINT))
         FROM kept WHERE players.id = kept.player_id AND (SELECT can_pay FROM caller)
         RETURNING players.id)
-    SELECT CAST(EXISTS (SELECT FROM kept) AS INTEGER), CAST(EXISTS (SELECT FROM charged) AS INTEGER),
-        COALESCE(earlier.call, ''), COALESCE(earlier.answer, '')
-    FROM caller LEFT JOIN call_outcomes AS earlier ON earlier.player_id = caller.id AND earlier.request_id = ?)";
+    SELECT CAST(EXISTS (SELECT FROM kept) AS INTEGER), CAST(EXISTS (SELECT FROM charged) AS INTEGER), id FROM caller)";
 
 // Without a request id there is no answer to keep: the charge alone, on the player of a live session who can pay. It
 // changes no row when there is nothing to charge, and then the caller finds out why.
@@ -72,19 +71,17 @@ std::optional<std::string> BuyInOneStatement(Sql& sql, const std::string& tokenH
                                              const Purchase& purchase) {
     if (!purchase.requestId) return ChargeWithoutRequestId(sql, tokenHash, now, purchase);
     const std::string& requestId = *purchase.requestId;
-    const auto rows =
-        sql.Rows(4, kBuy,
-                 {purchase.offered ? 1 : 0, purchase.gems, purchase.coins, tokenHash, Stamp(now), requestId,
-                  purchase.call, purchase.paid, purchase.refused, Stamp(now), purchase.gems, purchase.coins,
-                  purchase.coinsGained, kMaxCount, purchase.coinsGained, kMaxCount, requestId});
+    const auto rows = sql.Rows(3, kBuy,
+                               {purchase.offered ? 1 : 0, purchase.gems, purchase.coins, tokenHash, Stamp(now),
+                                requestId, purchase.call, purchase.paid, purchase.refused, Stamp(now), purchase.gems,
+                                purchase.coins, purchase.coinsGained, kMaxCount, purchase.coinsGained, kMaxCount});
     Require(!rows.empty(), ErrorCode::NotLoggedIn, "Not logged in");
     const Row& row = rows.front();
-    if (row[0].Number() == 0) {
-        if (row[2].Text().empty()) return std::nullopt;
-        Require(row[2].Text() == purchase.call, ErrorCode::InvalidRequest, "That request id belongs to another call");
-        return row[3].Text();
-    }
-    return row[1].Number() == 1 ? purchase.paid : purchase.refused;
+    if (row[0].Number() == 1) return row[1].Number() == 1 ? purchase.paid : purchase.refused;
+    const auto earlier = LoadOutcome(sql, row[2].Text(), requestId);
+    if (!earlier) return std::nullopt;
+    Require(earlier->call == purchase.call, ErrorCode::InvalidRequest, "That request id belongs to another call");
+    return earlier->answer;
 }
 
 }  // namespace mg::server

@@ -28,9 +28,10 @@ struct Purchase {
 // Charges the player if the purchase is offered and affordable, and returns the answer.
 std::string Buy(Player& player, const Purchase& purchase);
 
-// The same for the owner of the session token, as one PostgreSQL statement that is a transaction of its own. Nothing
-// when it cannot tell the answer: when a request with the same id was carried out while it waited for the player, and
-// it has then changed nothing. Throws Refusal when nobody has the token or the id belongs to another call.
+// The same for the owner of the session token, as one PostgreSQL statement that is a transaction of its own; a repeat
+// of a request id then reads the answer kept for it. Nothing when it cannot tell the answer: when the id was taken but
+// its answer is no longer kept, and it has then changed nothing. Throws Refusal when nobody has the token or the id
+// belongs to another call.
 std::optional<std::string> BuyInOneStatement(Sql& sql, const std::string& tokenHash, UtcTime now,
                                              const Purchase& purchase);
 

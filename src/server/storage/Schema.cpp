@@ -219,9 +219,18 @@ constexpr std::string_view kPointsSinceLastAddition = R"(
 
 void CountPointsSinceLastAddition(Sql& sql) { RunScript(sql, kPointsSinceLastAddition); }
 
-constexpr std::array kMigrations = {CreateAccounts,    CreateFiles,          CreateSocial,
-                                    AddSupportReads,   CountVisitsPerLogin,  KeepOutcomes,
-                                    StoreFilesAsBytes, CompressFilesQuickly, CountPointsSinceLastAddition};
+// On PostgreSQL the check of a kept answer's reference to its player was about 7 % of the database's work on a spend,
+// and an answer is only ever stored beside its locked player: erasing an account now removes its answers itself.
+// SQLite keeps the reference, as it cannot drop one without copying the table.
+void DropOutcomesReference(Sql& sql) {
+    if (sql.GetDialect() == Dialect::Postgres)
+        sql.Run("ALTER TABLE call_outcomes DROP CONSTRAINT call_outcomes_player_id_fkey");
+}
+
+constexpr std::array kMigrations = {CreateAccounts,       CreateFiles,          CreateSocial,
+                                    AddSupportReads,      CountVisitsPerLogin,  KeepOutcomes,
+                                    StoreFilesAsBytes,    CompressFilesQuickly, CountPointsSinceLastAddition,
+                                    DropOutcomesReference};
 
 }  // namespace
 
