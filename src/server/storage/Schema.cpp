@@ -224,7 +224,7 @@ void CountPointsSinceLastAddition(Sql& sql) { RunScript(sql, kPointsSinceLastAdd
 // SQLite keeps the reference, as it cannot drop one without copying the table.
 void DropOutcomesReference(Sql& sql) {
     if (sql.GetDialect() == Dialect::Postgres)
-        sql.Run("ALTER TABLE call_outcomes DROP CONSTRAINT call_outcomes_player_id_fkey");
+        sql.Run("ALTER TABLE call_outcomes DROP CONSTRAINT IF EXISTS call_outcomes_player_id_fkey");
 }
 
 constexpr std::array kMigrations = {CreateAccounts,       CreateFiles,          CreateSocial,
