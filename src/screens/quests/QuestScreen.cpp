@@ -11,7 +11,6 @@
 #include "core/events/TutorialEvents.h"
 #include "core/ui/IndicatorManager.h"
 #include "engine/base/Time.h"
-#include "engine/ui/UIPointer.h"
 #include "online/services/AchievementManager.h"
 #include "screens/build/CountBadge.h"
 #include "screens/quests/QuestSubject.h"
@@ -73,8 +72,6 @@ void QuestScreen::RefreshQuestProgress() {
     EvaluateNotificationCount();
     FillTargetStrips();
 }
-
-bool QuestScreen::MayBeSeen() const { return m_IsScreenOpen || !UIPointer::VisibleRect(*m_ScreenGroup).IsEmpty(); }
 
 void QuestScreen::EvaluateNotificationCount() {
     m_NotificationGrp->SetCount(std::ranges::count_if(m_ActiveQuestUIList, &QuestUI::CanClaimQuestReward));

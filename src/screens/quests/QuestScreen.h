@@ -21,8 +21,6 @@ public:
     static int GetCurrentAmount(EQuestType questType);
 
     void RefreshQuestProgress();
-    // Whether any of the list may show: open, or on the screen in part, also while the pages slide.
-    bool MayBeSeen() const;
     void EvaluateNotificationCount();
     // Also points at that row's claim button.
     void OpenScreenAndScrollToUIIndex(int index);

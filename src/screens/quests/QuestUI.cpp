@@ -62,26 +62,15 @@ void QuestUI::UpdateUI() {
 }
 
 void QuestUI::ShowState() {
-    // The bar's value is read by the target strips.
+    m_GemGainText->Set("+" + GroupDigits(m_GemGainAmount));
+    m_DescriptionText->SetText(m_CurrentQuestData.description, m_GoalAmount);
+    m_ProgressBarFill->m_Text->SetText(fmt::format("{}/{}", GroupDigits(m_CurrentAmount), GroupDigits(m_GoalAmount)));
     m_ProgressBarFill->SetValue(static_cast<float>(m_CurrentAmount) / m_GoalAmount);
+    m_GoalPercentText->SetText(fmt::format("{}%", PercentOf(m_CurrentAmount, m_GoalAmount)));
     m_ClaimRewardBtn->SetInteractable(m_CanClaim);
     m_ClaimRewardBtn->GetNode().SetActive(!m_IsCompleted);
     m_FinishedQuestBtn->SetActive(m_IsCompleted);
     m_ClaimableGlow->SetActive(CanClaimQuestReward());
-    m_AreFiguresBehind = true;
-    if (m_QuestScreen->MayBeSeen()) ShowFigures();
-}
-
-void QuestUI::ShowFigures() {
-    m_AreFiguresBehind = false;
-    m_GemGainText->Set("+" + GroupDigits(m_GemGainAmount));
-    m_DescriptionText->SetText(m_CurrentQuestData.description, m_GoalAmount);
-    m_ProgressBarFill->m_Text->SetText(fmt::format("{}/{}", GroupDigits(m_CurrentAmount), GroupDigits(m_GoalAmount)));
-    m_GoalPercentText->SetText(fmt::format("{}%", PercentOf(m_CurrentAmount, m_GoalAmount)));
-}
-
-void QuestUI::Update() {
-    if (m_AreFiguresBehind && m_QuestScreen->MayBeSeen()) ShowFigures();
 }
 
 void QuestUI::OnPressClaim() {

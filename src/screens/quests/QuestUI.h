@@ -42,11 +42,7 @@ public:
 
 private:
     void Build() override;
-    // Catches up with the figures once the row may be seen, after the pages have moved in the frame.
-    void Update() override;
-    UpdateOrder Order() const override { return UpdateOrder::Final; }
     void ShowState();
-    void ShowFigures();
     void QuestCompleteCallback(const CBackendEvent_ServerQuestCompleteCallback& answer);
     int& SavedLevel() const;
 
@@ -68,9 +64,6 @@ private:
     int m_GemGainAmount = 1;
     bool m_IsCompleted = false;
     bool m_CanClaim = false;
-    // The texts are set only where they may be seen: while the list is off the screen, a sale changes no more than
-    // the numbers.
-    bool m_AreFiguresBehind = false;
 };
 
 }  // namespace mg

@@ -4,8 +4,6 @@
 #include "core/events/CurrencyEvents.h"
 #include "core/player/CPlayerData.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/UIPointer.h"
-#include "engine/ui/UIText.h"
 #include "harness/PlayTest.h"
 #include "harness/PreparedShop.h"
 #include "online/services/GameServiceManager.h"
@@ -102,42 +100,6 @@ TEST_F(QuestsTest, AClaimAdvancesOnlyItsOwnQuestAlsoAfterAnotherHasFailed) {
     EXPECT_TRUE(Shows("Earn 25,000 shop points"));
     Play("back\nwait 1");
     EXPECT_EQ(PageInFront(), MenuPage::Shop);
-}
-
-// The list is beside the shop page, off the screen. Progress made meanwhile shows in the very first frame in which any
-// of the row comes into view as the pages slide, and stays on the open list.
-TEST_F(QuestsTest, ProgressMadeOffTheScreenShowsAsSoonAsTheListComesIntoView) {
-    auto& quests = *Scene::FindFirst<QuestScreen>();
-    const QuestUI& row = *quests.m_ActiveQuestUIList[Ordinal(EQuestType::SellQuellithBasicPack)];
-    const std::vector<UIText*> texts = row.GetNode().GetAllInChildren<UIText>();
-    const auto figures = [&row] {
-        return fmt::format("{}/{}", GroupDigits(row.GetCurrentAmount()), GroupDigits(row.GetTargetAmount()));
-    };
-    const auto showsFigures = [&] {
-        return std::ranges::any_of(texts, [&](const UIText* text) { return text->Text() == figures(); });
-    };
-    const auto isSeen = [&] {
-        return std::ranges::any_of(
-            texts, [](const UIText* text) { return !UIPointer::VisibleRect(text->GetNode()).IsEmpty(); });
-    };
-    Play("wait 1");
-    ASSERT_FALSE(isSeen());
-    const std::string before = figures();
-    CPlayerData::m_CumulativeStockSoldList[Ordinal(EItemType::BasicCardPack)] += 37;
-    Refresh();
-    ASSERT_NE(figures(), before);
-    ASSERT_FALSE(isSeen());
-
-    Play("tap QuestsTab");
-    int framesSeen = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        m_Driver->Frame();
-        if (!isSeen()) continue;
-        ++framesSeen;
-        ASSERT_TRUE(showsFigures()) << "frame " << frame << ", " << figures();
-    }
-    EXPECT_GT(framesSeen, 0);
-    EXPECT_EQ(PageInFront(), MenuPage::Quests);
 }
 
 TEST_F(QuestsTest, TheStripsHoldTheNearestQuestsAndLeadToTheClaim) {
