@@ -151,12 +151,10 @@ bool IsUnderInterface(const Rect& onScreen) {
 bool KeptCover::IsUnder(const Rect& onScreen) {
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
     const Vec2 screen = Screen::Size();
-    if (m_IsKept && m_Changes == Node::Changes() && same(m_OnScreen, onScreen) && same(m_Screen, screen)) {
-        return m_IsUnder;
-    }
+    const std::uint64_t walks = UIPointer::Walks();
+    if (m_IsKept && m_Walks == walks && same(m_OnScreen, onScreen) && same(m_Screen, screen)) return m_IsUnder;
     m_IsUnder = IsUnderInterface(onScreen);
-    // Asked after the walk, which settles the layout and may note it.
-    m_Changes = Node::Changes();
+    m_Walks = walks;
     m_OnScreen = onScreen;
     m_Screen = screen;
     m_IsKept = true;

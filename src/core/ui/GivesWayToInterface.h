@@ -104,13 +104,13 @@ private:
 bool IsUnderInterface(const Rect& onScreen);
 
 // IsUnderInterface for a label asked about frame after frame. The answer is kept while the rectangle is the same, the
-// screen keeps its size and nothing in the tree counts as a change, as long as the interface's walk is kept too.
+// screen keeps its size and the interface's walk is kept.
 class KeptCover {
 public:
     bool IsUnder(const Rect& onScreen);
 
 private:
-    std::uint64_t m_Changes = 0;
+    std::uint64_t m_Walks = 0;
     Rect m_OnScreen;
     Vec2 m_Screen{0};
     bool m_IsUnder = false;

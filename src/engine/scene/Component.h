@@ -50,6 +50,8 @@ protected:
     virtual void OnDestroy() {}
 
     virtual UpdateOrder Order() const { return UpdateOrder::Default; }
+    // Whether its coming may change what a press finds, and so counts in Node::Changes().
+    virtual bool MayChangeHits() const { return true; }
 
 private:
     friend class Node;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIRect.h"
 
 namespace mg {
@@ -35,7 +36,7 @@ Node& Instantiate(const Template& original, Node& parent, std::string name) {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     const BuildScope scope;
-    NoteChange();
+    if (component->MayChangeHits()) NoteChange();
     Component& added = *m_Components.emplace_back(std::move(component));
     added.m_Node = this;
     added.m_Serial = ++componentsMade;
@@ -62,9 +63,27 @@ void Node::SetLayerRecursively(int layer) {
 void Node::SetActive(bool active) {
     if (active == m_ActiveSelf) return;
     m_ActiveSelf = active;
-    NoteChange();
+    if (MayTakePresses()) NoteChange();
     InvalidateLayout();
     RefreshActive();
+}
+
+// Whether a button, a part that stops presses or a canvas that takes them lies at or under the node, switched on or
+// not, so that showing it may change what a press finds.
+bool Node::MayTakePresses() const {
+    if (m_Rect) {
+        const UIGraphic* graphic = m_Rect->Graphic();
+        if (m_Rect->Button() || m_Rect->Raycaster() || (graphic && graphic->m_RaycastTarget)) return true;
+    }
+    return std::ranges::any_of(m_Children, [](const auto& child) { return child->MayTakePresses(); });
+}
+
+void Node::ChangeScale(const Vec3& scale) {
+    const auto isFlat = [](const Vec3& each) { return each.x == 0 || each.y == 0; };
+    if (scale == m_Scale) return;
+    const bool showsOrHides = isFlat(scale) != isFlat(m_Scale);
+    m_Scale = scale;
+    if (m_PlaceKeptIn == s_PlaceKeeping || (showsOrHides && MayTakePresses())) NoteChange();
 }
 
 // All flags change first, so that every component hears of it with the whole subtree already in its new state.

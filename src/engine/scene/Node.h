@@ -129,9 +129,12 @@ public:
     // The node's rectangle, if it is part of the interface.
     UIRect* GetRect() const { return m_Rect; }
 
-    // Counts the changes to any node's activity, parent, children or components, to what the interface's rectangles
-    // measure and take presses with, to the place and scale of a node marked as kept, and to any node's scale from or
-    // to nothing across. What is worked out from the tree holds while the count stands still.
+    // Counts the changes to the activity of any node at or under which something may take presses, to any node's
+    // parent and children, the components that may change what a press finds, what the interface's rectangles take
+    // presses with, the place and scale of a node marked as kept, and the scale from or to nothing across of a node at
+    // or under which something may take presses. What is worked out from the tree holds
+    // while the count stands still, and while UIRect::LayoutChanges() does or the rectangles it read stay where they
+    // were: showing or hiding a part in which nothing takes presses moves others only through the layout.
     static std::uint64_t Changes() { return s_Changes; }
     static void NoteChange() { ++s_Changes; }
     // What is worked out from a node's place and kept marks the node, until the marks are forgotten. Moving, turning or
@@ -150,17 +153,14 @@ private:
     static void Release(Component& component);
     std::unique_ptr<Node> Detach();
     void RefreshActive();
+    bool MayTakePresses() const;
     bool PropagateActive();
     void RefreshComponents();
     void InvalidateLayout();
     void ForEachComponent(const std::function<void(Component&)>& visit) const;
     Vec3 PositionInParent() const;
     // A scale of nothing across hides what lies below, wherever the node is.
-    void ChangeScale(const Vec3& scale) {
-        const auto isFlat = [](const Vec3& each) { return each.x == 0 || each.y == 0; };
-        if (scale != m_Scale && (m_PlaceKeptIn == s_PlaceKeeping || isFlat(scale) || isFlat(m_Scale))) NoteChange();
-        m_Scale = scale;
-    }
+    void ChangeScale(const Vec3& scale);
     template <class T>
     void ChangePlace(T& field, const T& value) {
         if (field != value && m_PlaceKeptIn == s_PlaceKeeping) NoteChange();

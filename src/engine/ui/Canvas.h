@@ -71,6 +71,8 @@ public:
 
 private:
     void Build() override { UIRect::Of(GetNode()).m_Group = this; }
+    // A new group stops presses as much as no group does; letting them through counts when it is set.
+    bool MayChangeHits() const override { return false; }
 
     bool m_BlocksRaycasts = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <ranges>
 
@@ -47,7 +48,9 @@ Node* HitWithin(Node& node, Vec2 point) {
 // pages and lists that lie outside their frames cost nothing. Kept while Node::Changes() stands still, from frame to
 // frame: the nodes with a step are marked, so that moving or scaling any of them is a change, while moving the sale
 // pop-ups, the labels over the shop and other parts that take no presses, or making them pulse, is not. Whether a
-// rectangle clips or masks and whether a graphic takes presses are set as their nodes are made.
+// rectangle clips or masks and whether a graphic takes presses are set as their nodes are made. After a change to the
+// layout alone (a text of another width, a part without buttons shown or hidden) the walk is kept if every rectangle
+// that it holds still rests where it did: what is left out is left out whatever its place.
 //
 // Each step also holds its reach: a box, in its parent's space, outside which no point can hit within it. It is a
 // little larger than what it bounds, so that rounding never leaves a hit out, and lets a label's points pass by the
@@ -65,6 +68,8 @@ struct Step {
     bool clips;
     bool isTarget;
     bool isOpened = false;
+    // Whether its parent's rectangle had just been settled as the walk came to it.
+    bool isParentSettled;
     // The steps of its children, in the order of the walk: `children[firstChild]` and on.
     std::uint32_t firstChild = 0;
     std::uint32_t childCount = 0;
@@ -76,6 +81,9 @@ struct Walk {
     std::vector<std::uint32_t> canvases;
     bool isMade = false;
     std::uint64_t changes = 0;
+    std::uint64_t layoutChanges = 0;
+    // Counts the walks made.
+    std::uint64_t made = 0;
 };
 
 Walk walk;
@@ -184,6 +192,7 @@ std::uint32_t Gather(Node& node, bool isParentSettled) {
         .isScaled = scale.x != 1 || scale.y != 1,
         .clips = rect && (rect->m_ClipsChildren || rect->m_MasksChildren),
         .isTarget = rect && ((graphic && graphic->IsEnabled() && graphic->m_RaycastTarget) || ButtonOn(node)),
+        .isParentSettled = isParentSettled,
     });
     if (!walk.steps[at].clips) Open(at);
     Step& step = walk.steps[at];
@@ -205,8 +214,27 @@ Rect LocalReach(const Step& step, std::span<const std::uint32_t> children) {
     return reach;
 }
 
+// Whether each rectangle that the walk holds rests where it did and keeps its size, settled in the order of the walk.
+bool RestsAsItWas() {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    for (const Step& step : walk.steps) {
+        if (!step.hasRect) continue;
+        const auto [rest, bounds] = step.node->GetRect()->RestPositionAndLocalRect(step.isParentSettled);
+        if (!same(step.origin, step.node->LocalPosition() + Vec3(rest, 0)) || !same(step.bounds, bounds)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Walk& CurrentWalk() {
-    if (walk.isMade && walk.changes == Node::Changes()) return walk;
+    if (walk.isMade && walk.changes == Node::Changes()) {
+        if (walk.layoutChanges == UIRect::LayoutChanges()) return walk;
+        if (RestsAsItWas()) {
+            walk.layoutChanges = UIRect::LayoutChanges();
+            return walk;
+        }
+    }
     Node::ForgetKeptPlaces();
     walk.steps.clear();
     walk.children.clear();
@@ -220,6 +248,8 @@ Walk& CurrentWalk() {
     // Settling the layout on the way changes nothing that the walk depends on.
     walk.isMade = true;
     walk.changes = Node::Changes();
+    walk.layoutChanges = UIRect::LayoutChanges();
+    ++walk.made;
     return walk;
 }
 
@@ -348,6 +378,8 @@ bool UIPointer::HitsAny(std::span<const Vec2> points) {
     return std::ranges::any_of(CurrentWalk().canvases,
                                [&](std::uint32_t at) { return HitsWithin(at, screen.data(), (1u << count) - 1); });
 }
+
+std::uint64_t UIPointer::Walks() { return CurrentWalk().made; }
 
 bool UIPointer::MeetsAny(const Rect& box) {
     return std::ranges::any_of(CurrentWalk().canvases, [&](std::uint32_t at) { return MeetsWithin(at, box); });

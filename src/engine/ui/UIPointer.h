@@ -18,6 +18,9 @@ public:
     static bool HitsAny(std::span<const Vec2> points);
     // Whether anything that a hit test can find overlaps the box, in screen pixels.
     static bool MeetsAny(const Rect& box);
+    // Counts the walks through the canvases made for HitsAny and MeetsAny; their answers for the same points and boxes
+    // hold while it stands still.
+    static std::uint64_t Walks();
     // The button that a press there would reach.
     static UIButton* ButtonAt(Vec2 point);
     static bool IsOverInterface();

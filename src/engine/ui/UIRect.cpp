@@ -85,7 +85,7 @@ std::pair<Vec2, Rect> UIRect::RestPositionAndLocalRect(bool isParentSettled) con
 UIRect* UIRect::ParentRect() const { return GetNode().Parent() ? GetNode().Parent()->GetRect() : nullptr; }
 
 void UIRect::InvalidateContent() {
-    Node::NoteChange();
+    ++s_LayoutChanges;
     for (UIRect* rect = this; rect; rect = rect->ParentRect()) {
         rect->m_Measured[0] = rect->m_Measured[1] = {};
         rect->m_ChildrenArranged = false;

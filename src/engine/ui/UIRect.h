@@ -114,6 +114,9 @@ public:
 
     // For content whose preferred size has changed.
     void InvalidateContent();
+    // Counts the changes that may move or resize a rectangle: content, placement and arrangement, and children shown,
+    // hidden or taken elsewhere.
+    static std::uint64_t LayoutChanges() { return s_LayoutChanges; }
 
     // What else the node has, kept here so that drawing and hit tests need not search.
     UIGraphic* Graphic() const { return m_Graphic; }
@@ -160,6 +163,8 @@ private:
     mutable Vec2 m_Size{0};
     mutable Vec2 m_Rest{0};
     mutable bool m_ChildrenArranged = false;
+
+    static inline std::uint64_t s_LayoutChanges = 0;
 };
 
 }  // namespace mg

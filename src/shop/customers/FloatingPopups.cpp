@@ -41,6 +41,10 @@ void FloatingPopups::Build() {
     }
 }
 
+void FloatingPopups::Start() {
+    for (const FloatingPopup* popup : m_PopupUIList) popup->GetNode().GetRect()->Size();
+}
+
 FloatingPopup* FloatingPopups::ShowFirstFree(Node& caller, Vec3 offsetPos, float timeOffset) {
     for (FloatingPopup* popup : m_PopupUIList) {
         if (popup->GetNode().IsActiveSelf()) continue;

@@ -40,6 +40,8 @@ private:
     };
 
     void Build() override;
+    // Measures the pop-ups while the game loads, so that the first one shown does not measure all of them.
+    void Start() override;
     void Update() override;
     // After the customers and the camera have moved.
     UpdateOrder Order() const override { return UpdateOrder::Late; }

@@ -60,6 +60,19 @@ TEST_F(KeptCoverTest, TheKeptAnswerFollowsEveryChangeThatTurnsItOver) {
          [](Node& canvas) {
              return std::pair{std::function<void()>([&canvas] { Cover(canvas, {100, 100}); }), kOver};
          }},
+        {"a plain box shown beside the cover pushes it away",
+         [](Node& canvas) {
+             UIRect& row = UIRect::Of(canvas.AddChild("Row"));
+             row.SetPlacement({.width = 1000, .height = 100, .anchors = Anchor::BottomLeft, .pivot = Vec2(0)});
+             row.SetLayout({.flow = Flow::Row, .justify = Align::Start});
+             row.GetNode().SetLocalPosition({100, 100, 0});
+             Node& spacer = UIRect::Of(row.GetNode().AddChild("Spacer")).GetNode();
+             spacer.GetRect()->SetSize({450, 100});
+             spacer.SetActive(false);
+             UIRect::Of(row.GetNode().AddChild("Cover")).SetSize({100, 100});
+             row.GetNode().Child(1).Add<UIButton>();
+             return std::pair{std::function<void()>([&spacer] { spacer.SetActive(true); }), kOver};
+         }},
         {"the label moves from under the cover",
          [](Node& canvas) {
              Cover(canvas, {100, 100});

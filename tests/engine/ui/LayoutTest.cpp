@@ -236,6 +236,43 @@ TEST_F(LayoutTest, AskingAgainSeesWhatChangedSince) {
              Node& cover = target(Box(clip, {100, 100}));
              return [&cover] { cover.SetLocalPosition({120, 0, 0}); };
          }},
+        {"a part shown holds a cover deep inside",
+         [&](Node& canvas) {
+             Node& part = Box(canvas, {.anchors = Anchor::Fill});
+             target(Box(Box(part, {.anchors = Anchor::Fill}), {100, 100}));
+             part.SetActive(false);
+             return [&part] { part.SetActive(true); };
+         }},
+        {"a part of no width that holds a cover takes its size",
+         [&](Node& canvas) {
+             Node& part = Box(canvas, {.anchors = Anchor::Fill});
+             target(Box(part, {100, 100}));
+             part.SetLocalScale({1, 0, 1});
+             return [&part] { part.SetLocalScale(1); };
+         }},
+        // A row across the middle of the screen, from its left edge: a plain box that takes no presses, then a cover.
+        {"a plain box shown in a row pushes a cover over the point",
+         [&](Node& canvas) {
+             Node& row = Box(canvas, {1080, 100}, {.flow = Flow::Row, .justify = Align::Start});
+             Node& spacer = Box(row, {500, 100});
+             target(Box(row, {100, 100}));
+             spacer.SetActive(false);
+             return [&spacer] { spacer.SetActive(true); };
+         }},
+        {"a plain box hidden in a row lets a cover close up away from the point",
+         [&](Node& canvas) {
+             Node& row = Box(canvas, {1080, 100}, {.flow = Flow::Row, .justify = Align::Start});
+             Node& spacer = Box(row, {500, 100});
+             target(Box(row, {100, 100}));
+             return [&spacer] { spacer.SetActive(false); };
+         }},
+        {"a plain box grows in a row and pushes a cover over the point",
+         [&](Node& canvas) {
+             Node& row = Box(canvas, {1080, 100}, {.flow = Flow::Row, .justify = Align::Start});
+             Node& spacer = Box(row, {100, 100});
+             target(Box(row, {100, 100}));
+             return [&spacer] { spacer.GetRect()->SetSize({500, 100}); };
+         }},
     };
     for (const bool inANewFrame : {false, true}) {
         for (const Case& each : cases) {

@@ -82,9 +82,9 @@ TEST(TextLabel, AChangedTextIsPlacedAndSetAsAFreshOne) {
     }
 }
 
-// A hit test keeps its walk through the interface while nothing in it changes; a text that keeps its room is not a
-// change, one that needs more room is.
-TEST(TextLabel, OnlyATextThatNeedsOtherRoomIsAChangeToTheInterface) {
+// A hit test keeps its walk through the interface while nothing in it moves; a text that keeps its room is no change
+// to the layout, one that needs more room is.
+TEST(TextLabel, OnlyATextThatNeedsOtherRoomIsAChangeToTheLayout) {
     const Row line({}, {.wrap = false});
     const Row fixed({.width = 200, .height = 60}, {});
     line.label->SetText("250");
@@ -92,13 +92,13 @@ TEST(TextLabel, OnlyATextThatNeedsOtherRoomIsAChangeToTheInterface) {
     line.label->GetLayout();
     fixed.label->GetLayout();
 
-    const std::uint64_t before = Node::Changes();
+    const std::uint64_t before = UIRect::LayoutChanges();
     line.label->SetText("<color=#FF0000>250</color>");
     fixed.label->SetText("Ready in 2 s, then in a moment the next one");
-    EXPECT_EQ(Node::Changes(), before);
+    EXPECT_EQ(UIRect::LayoutChanges(), before);
 
     line.label->SetText("2,500");
-    EXPECT_NE(Node::Changes(), before);
+    EXPECT_NE(UIRect::LayoutChanges(), before);
 }
 
 }  // namespace
