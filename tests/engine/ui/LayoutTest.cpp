@@ -154,6 +154,14 @@ TEST_F(LayoutTest, AskingAgainSeesWhatChangedSince) {
         node.Add<UIImage>().m_RaycastTarget = true;
         return node;
     };
+    // A row across the middle of the screen, from its left edge: a plain box that takes no presses, then a cover.
+    // Returns the plain box.
+    const auto rowWithCover = [&](Node& canvas, float plainWidth) -> Node& {
+        Node& row = Box(canvas, {1080, 100}, {.flow = Flow::Row, .justify = Align::Start});
+        Node& plain = Box(row, {plainWidth, 100});
+        target(Box(row, {100, 100}));
+        return plain;
+    };
     struct Case {
         const char* name;
         // Builds on a canvas of its own and returns the change.
@@ -250,28 +258,21 @@ TEST_F(LayoutTest, AskingAgainSeesWhatChangedSince) {
              part.SetLocalScale({1, 0, 1});
              return [&part] { part.SetLocalScale(1); };
          }},
-        // A row across the middle of the screen, from its left edge: a plain box that takes no presses, then a cover.
         {"a plain box shown in a row pushes a cover over the point",
          [&](Node& canvas) {
-             Node& row = Box(canvas, {1080, 100}, {.flow = Flow::Row, .justify = Align::Start});
-             Node& spacer = Box(row, {500, 100});
-             target(Box(row, {100, 100}));
-             spacer.SetActive(false);
-             return [&spacer] { spacer.SetActive(true); };
+             Node& plain = rowWithCover(canvas, 500);
+             plain.SetActive(false);
+             return [&plain] { plain.SetActive(true); };
          }},
         {"a plain box hidden in a row lets a cover close up away from the point",
          [&](Node& canvas) {
-             Node& row = Box(canvas, {1080, 100}, {.flow = Flow::Row, .justify = Align::Start});
-             Node& spacer = Box(row, {500, 100});
-             target(Box(row, {100, 100}));
-             return [&spacer] { spacer.SetActive(false); };
+             Node& plain = rowWithCover(canvas, 500);
+             return [&plain] { plain.SetActive(false); };
          }},
         {"a plain box grows in a row and pushes a cover over the point",
          [&](Node& canvas) {
-             Node& row = Box(canvas, {1080, 100}, {.flow = Flow::Row, .justify = Align::Start});
-             Node& spacer = Box(row, {100, 100});
-             target(Box(row, {100, 100}));
-             return [&spacer] { spacer.GetRect()->SetSize({500, 100}); };
+             Node& plain = rowWithCover(canvas, 100);
+             return [&plain] { plain.GetRect()->SetSize({500, 100}); };
          }},
     };
     for (const bool inANewFrame : {false, true}) {
