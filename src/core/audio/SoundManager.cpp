@@ -49,6 +49,7 @@ void SoundManager::Build() {
 
 void SoundManager::Awake() {
     if (!KeepFirstInstance()) return;
+    LoadEffects();
     MusicVolume = SFXVolume = 0;
     ApplyMusicVolumes();
     After(kVolumeStartUpSeconds, [this] { EvaluateSoundVolume(); });
@@ -87,6 +88,15 @@ void SoundManager::UnMuteAllSound() { SetMute(false); }
 void SoundManager::SetMute(bool isMute) {
     m_IsMute = isMute;
     if (SoundManager* self = Running()) self->EvaluateSoundVolume();
+}
+
+// While the game loads, so that no frame reads a recipe when its effect first plays.
+void SoundManager::LoadEffects() {
+    constexpr std::string_view kEffects = "SFX/";
+    for (const std::string& name : AudioClip::ResourceNames()) {
+        if (name.starts_with(kEffects))
+            m_LoadedAudioClip.try_emplace(name.substr(kEffects.size()), AudioClip::Load(name));
+    }
 }
 
 const SoundManager::Clip& SoundManager::GetAudioClip(const std::string& audioName) {

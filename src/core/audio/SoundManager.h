@@ -79,6 +79,7 @@ private:
     static void SetEnableLoop(AudioSource* SoundManager::*loop, bool isEnable);
     static void SetMute(bool isMute);
 
+    void LoadEffects();
     const Clip& GetAudioClip(const std::string& audioName);
     void PlayEffect(AudioSource& source, const Clip& clip, float volume, float pitch) const;
     void FreeOneFinishedSource();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/content/InventoryBase.h"
 #include "core/player/CPlayerData.h"
@@ -49,6 +50,21 @@ int* FindCount(int index, ECardExpansionType expansion, bool isDimension) {
 
 int* FindCount(const CardData& card) {
     return FindCount(CPlayerData::GetCardSaveIndex(card), card.expansionType, card.isDestiny);
+}
+
+// Every quest row of a collection counts its list at each sale. Blocks of a fixed length let the compiler count
+// several cards in one instruction, which it does not for a loop of unknown length.
+int CountCollected(std::span<const int> counts) {
+    constexpr std::size_t kBlock = 16;
+    int collected = 0;
+    std::size_t next = 0;
+    for (; next + kBlock <= counts.size(); next += kBlock) {
+        int inBlock = 0;
+        for (std::size_t i = 0; i < kBlock; ++i) inBlock += counts[next + i] > 0;
+        collected += inBlock;
+    }
+    for (; next < counts.size(); ++next) collected += counts[next] > 0;
+    return collected;
 }
 
 }  // namespace
@@ -110,7 +126,7 @@ bool CPlayerData::HasEnoughCardAmount(ECardExpansionType expansionType, int inde
 
 int CPlayerData::GetCardCollectedAmount(ECardExpansionType expansionType, bool isDimension) {
     const std::vector<int>* counts = GetCardCollectedList(expansionType, isDimension);
-    return counts ? static_cast<int>(std::ranges::count_if(*counts, [](int count) { return count > 0; })) : 0;
+    return counts ? CountCollected(*counts) : 0;
 }
 
 int CPlayerData::GetTotalCardCollectedAmount() {

@@ -45,7 +45,11 @@ struct Language {
     std::string code;
     Table texts;
     std::optional<icu::number::LocalizedNumberFormatter> numbers;
+    // Whole numbers as written so far: the same goals, rewards and counts are written again at every refresh.
+    std::unordered_map<std::int64_t, std::string> written;
 };
+
+constexpr std::size_t kMostWrittenKept = 1024;
 
 std::optional<Language> current;
 std::set<void (*)()> observers;
@@ -105,9 +109,13 @@ std::string Written(const icu::number::FormattedNumber& number, UErrorCode& stat
 }  // namespace
 
 std::string GroupDigits(std::int64_t number) {
+    auto& written = Current().written;
+    if (const auto found = written.find(number); found != written.end()) return found->second;
     UErrorCode status = U_ZERO_ERROR;
     const std::string text = Written(Numbers().formatInt(number, status), status);
-    return U_SUCCESS(status) ? text : std::to_string(number);
+    if (!U_SUCCESS(status)) return std::to_string(number);
+    if (written.size() >= kMostWrittenKept) written.clear();
+    return written.emplace(number, text).first->second;
 }
 
 std::string GroupDigits(double number, int maxDecimals) {

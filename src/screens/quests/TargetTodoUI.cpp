@@ -39,8 +39,7 @@ void TargetTodoUI::ShowUI(const QuestUI& questUI, int index) {
     const int goal = questUI.GetTargetAmount();
     m_CurrentIndex = index;
     m_ProgressBarFill->SetValue(questUI.GetGoalPercent());
-    m_ProgressBarFill->m_Text->SetText(
-        fmt::format("{}/{}", GroupDigits(questUI.GetCurrentAmount()), GroupDigits(goal)));
+    ShowAmounts(questUI.GetCurrentAmount(), goal);
     m_ClaimableGlow->SetActive(questUI.CanClaimQuestReward());
     m_ClaimableMark->SetActive(questUI.CanClaimQuestReward());
     if (m_CurrentQuestType == quest.questType && m_Goal == goal) return;
@@ -52,6 +51,15 @@ void TargetTodoUI::ShowUI(const QuestUI& questUI, int index) {
     m_TitleText->SetText([description = quest.description, goal] {
         return fmt::format("{} : {}", Translate("TARGET"_t), Translate(description, goal));
     });
+}
+
+// Every sale refreshes the strips, and their amounts have mostly not moved.
+void TargetTodoUI::ShowAmounts(int current, int goal) {
+    const std::string& language = Localization::CurrentLanguage();
+    if (m_ShownAmounts == std::pair(current, goal) && m_ShownLanguage == language) return;
+    m_ShownAmounts = {current, goal};
+    m_ShownLanguage = language;
+    m_ProgressBarFill->m_Text->SetText(fmt::format("{}/{}", GroupDigits(current), GroupDigits(goal)));
 }
 
 void TargetTodoUI::OnPressClaim() {

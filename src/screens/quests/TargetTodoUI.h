@@ -3,6 +3,10 @@
 // A strip on the shop page with a quest that is near its goal. A tap leads to the reward once the goal is reached, and
 // until then to the place where progress is made.
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "core/ui/kit/Figures.h"
 #include "screens/quests/QuestSubject.h"
 
@@ -33,6 +37,7 @@ public:
 
 private:
     void Build() override;
+    void ShowAmounts(int current, int goal);
 
     void ShowShelfUpgrade(quest::Object object);
     void ShowRestockerUpgrade(quest::Vehicle vehicle);
@@ -48,6 +53,9 @@ private:
     UIImage* m_Icon = nullptr;
     kit::Bar* m_ProgressBarFill = nullptr;
     UIText* m_TitleText = nullptr;
+    // What the bar's text says, in which language; none before the first.
+    std::optional<std::pair<int, int>> m_ShownAmounts;
+    std::string m_ShownLanguage;
     int m_CurrentIndex = 0;
     int m_Goal = 0;
     EQuestType m_CurrentQuestType = EQuestType::None;

@@ -52,6 +52,18 @@ TEST(Localization, NumbersAreWrittenInTheLanguagesWay) {
     }
     Localization::SetLanguage("en");
     EXPECT_EQ(Translate(Term("Level XXX"), 7), "Level 7");
+    EXPECT_EQ(Translate(Term("XXX points"), 961286), "961,286 points");
+
+    // Written again from what was kept, in either order, also past the most that is kept.
+    Localization::SetLanguage("de");
+    std::vector<std::string> first;
+    for (int number = -1500; number < 1500; ++number) first.push_back(GroupDigits(number * 7));
+    for (int number = 1499; number >= -1500; --number) {
+        EXPECT_EQ(GroupDigits(number * 7), first[number + 1500]) << number * 7;
+    }
+    EXPECT_EQ(first.back(), "10.493");
+    Localization::SetLanguage("en");
+    EXPECT_EQ(GroupDigits(10493), "10,493");
 }
 
 TEST(Localization, TheLanguageOutlastsTheRun) {

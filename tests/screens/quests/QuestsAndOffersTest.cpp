@@ -153,12 +153,20 @@ TEST_F(QuestsTest, AStripOpensTheListThatHoldsItsSubject) {
 }
 
 TEST_F(QuestsTest, RowsAndStripsFollowTheLanguageAndKeepTheirGoal) {
-    CPlayerData::m_CumulativeStockSoldList[Ordinal(EItemType::KorvanePack)] = 2000;
+    int& sold = CPlayerData::m_CumulativeStockSoldList[Ordinal(EItemType::KorvanePack)];
+    sold = 1999;
     LeaveOnly({EQuestType::SellGhostPack});
+    EXPECT_TRUE(Shows("1,999/2,000"));
     Localization::SetLanguage("de");
     Play("wait 0.1");
     const std::string goal = Translate(Term("quest/SellGhostPack/description"), 2000);
     EXPECT_TRUE(Shows(Translate("TARGET"_t) + " : " + goal));
+    // The strip's amounts take the language's separators at the next refresh, also where they have not moved.
+    Refresh();
+    EXPECT_TRUE(Shows("1.999/2.000"));
+    sold = 2000;
+    Refresh();
+    EXPECT_TRUE(Shows("2.000/2.000"));
     Play("tap QuestStrip0\nwait 2");
     EXPECT_TRUE(Shows(goal));
 }
