@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "server/Server.h"
 #include "server_rig/Client.h"
@@ -140,9 +141,11 @@ private:
     int m_Port = 0;
 };
 
-// The clients spread over the processes: one in this process, or that many programs sharing the database.
+// The clients spread over the processes: one in this process, or that many programs sharing the database, which
+// starts with `settings` if it is PostgreSQL.
 struct Rig {
-    explicit Rig(Dialect dialect, int processes = 0) : database(dialect) {
+    explicit Rig(Dialect dialect, int processes = 0, std::vector<std::string> settings = {})
+        : database(dialect, 0, std::move(settings)) {
         if (processes == 0) {
             server.emplace(ServerOptions{.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT});
         }
@@ -180,9 +183,12 @@ void GemSpends(benchmark::State& state, Dialect dialect, int processes) {
     });
 }
 
+// What docs/backend.md has an operator set for a load of uploads: PostgreSQL's log grows by some 200 MB a second.
+const std::vector<std::string> kSettingsForUploads = {"max_wal_size=4GB", "wal_init_zero=off"};
+
 // On PostgreSQL also the bytes of its log that each upload takes, counted from the first upload on.
 void SaveUploads(benchmark::State& state, Dialect dialect, int processes) {
-    Rig rig(dialect, processes);
+    Rig rig(dialect, processes, kSettingsForUploads);
     const std::string save = SaveOfSize(kSaveSize);
     const bool isPostgres = dialect == Dialect::Postgres;
     const auto logPosition = [&] { return rig.database.Connect().Text("SELECT pg_current_wal_lsn()::text").value(); };

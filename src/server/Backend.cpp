@@ -15,7 +15,7 @@ Backend::Backend(const std::string& database, int databaseConnections, const std
       m_Database(OpenDatabase(database, databaseConnections)),
       m_Clock(std::move(clock)) {}
 
-void Backend::Run(Access access, const FindPlayer& findPlayer, const Handler& handler) {
+void Backend::Run(Access access, const FindPlayer& findPlayer, const Handler& handler, bool isDurable) {
     const UtcTime now = Now();
     SweepIfDue(now);
     const auto work = [&](Sql& sql) {
@@ -24,7 +24,9 @@ void Backend::Run(Access access, const FindPlayer& findPlayer, const Handler& ha
         handler(call);
         if (call.player != before) StorePlayer(sql, before, call.player);
     };
-    if (access == Access::Write) {
+    if (access == Access::Write && !isDurable) {
+        m_Database->WriteBeforeDurable(work);
+    } else if (access == Access::Write) {
         m_Database->Write(work);
     } else {
         m_Database->Read(work);

@@ -26,8 +26,9 @@ public:
             Clock clock);
 
     // With Access::Write this is one transaction, which also stores what the handler changed in the player.
-    // Without `findPlayer` the handler runs for nobody.
-    void Run(Access access, const FindPlayer& findPlayer, const Handler& handler);
+    // Without `findPlayer` the handler runs for nobody. Without `isDurable` it may return before its commit has reached
+    // the disk (Database::WriteBeforeDurable).
+    void Run(Access access, const FindPlayer& findPlayer, const Handler& handler, bool isDurable = true);
     // A purchase for the owner of the session token, in one statement where the database can. Nothing when it
     // cannot, and then the purchase has changed nothing.
     std::optional<std::string> BuyInOneStatement(const std::string& tokenHash,

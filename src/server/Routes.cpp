@@ -131,13 +131,13 @@ HttpAnswer Routes::AnswerUpload(const HttpRequest& request) {
 }
 
 HttpAnswer Routes::AnswerCall(const HttpRequest& request) {
-    const auto run = [&](Access access, Login login, const CallTable::Handler& handler) {
+    const auto run = [&](Access access, Login login, Wait wait, const CallTable::Handler& handler) {
         const Backend::FindPlayer findCaller = [&](Sql& sql, UtcTime now) {
             const auto player = LoadPlayerOfSession(sql, Hash(request.bearerToken), now, access);
             Require(player.has_value(), ErrorCode::NotLoggedIn, "Not logged in");
             return *player;
         };
-        m_Backend.Run(access, login == Login::Needed ? findCaller : nullptr, handler);
+        m_Backend.Run(access, login == Login::Needed ? findCaller : nullptr, handler, wait == Wait::ForDisk);
     };
     const auto buy = [&](const std::function<Purchase(const Economy&)>& price) {
         return m_Backend.BuyInOneStatement(Hash(request.bearerToken), price);

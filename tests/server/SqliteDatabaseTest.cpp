@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <mutex>
 
 #include "server/storage/SqliteDatabase.h"
@@ -140,6 +141,42 @@ TEST_F(SqliteWrites, ThatShareACommitAllWaitForItsSync) {
     syncs.Open();
     holder.get();
     for (std::future<void>& other : others) other.get();
+}
+
+// A step that a later write makes durable is answered once it is committed, and a batch of only such steps syncs
+// nothing; the later write's sync covers them, and that write is still answered only after it, and fails with it.
+TEST_F(SqliteWrites, BeforeDurableAreAnsweredAtTheirCommitAndTheNextDurableOneSyncsThem) {
+    const auto noteBeforeDurable = [this](int n, bool isOneStatement) {
+        return std::async(std::launch::async, [this, n, isOneStatement] {
+            const auto insert = [n](Sql& sql) { sql.Run("INSERT INTO notes VALUES (?)", {n}); };
+            isOneStatement ? database.WriteOneBeforeDurable(insert) : database.WriteBeforeDurable(insert);
+        });
+    };
+    // Were they held for a sync, they would not be answered at all while the syncs are closed.
+    const auto answersSoon = [](std::future<void>& write) { return write.wait_for(10s) == std::future_status::ready; };
+    std::future<void> first, second, third, durable;
+    // Lets every write end before they are waited for at the end, also when the test fails.
+    const std::shared_ptr<void> reopen(nullptr, [this](void*) { syncs.Open(); });
+
+    syncs.Close();
+    const std::size_t syncsBefore = syncs.Logs().size();
+    first = noteBeforeDurable(1, true);
+    ASSERT_TRUE(answersSoon(first));
+    second = noteBeforeDurable(2, false);
+    ASSERT_TRUE(answersSoon(second));
+    EXPECT_EQ(syncs.Logs().size(), syncsBefore);
+
+    durable = Note(3);
+    syncs.AwaitSyncs(syncsBefore + 1);
+    // One that comes while the durable one waits for its sync is committed and answered all the same.
+    third = noteBeforeDurable(4, true);
+    ASSERT_TRUE(answersSoon(third));
+    EXPECT_FALSE(IsAnswered(durable));
+    EXPECT_EQ(scratch.Connect().Number("SELECT count(*) FROM notes"), 4);
+
+    syncs.Open(true);
+    EXPECT_THROW(durable.get(), DatabaseError);
+    for (std::future<void>* write : {&first, &second, &third}) EXPECT_NO_THROW(write->get());
 }
 
 // The log lies beside the file itself, not beside a link to it.

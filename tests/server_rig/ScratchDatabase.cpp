@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace mg::server {
 namespace {
@@ -19,8 +20,8 @@ std::string PostgresProgram(const char* name) {
 
 }  // namespace
 
-ScratchDatabase::ScratchDatabase(Dialect dialect, int maxConnections)
-    : m_Dialect(dialect), m_MaxConnections(maxConnections) {
+ScratchDatabase::ScratchDatabase(Dialect dialect, int maxConnections, std::vector<std::string> settings)
+    : m_Dialect(dialect), m_MaxConnections(maxConnections), m_Settings(std::move(settings)) {
     if (dialect != Dialect::Postgres) return;
     // PostgreSQL refuses to run as root.
     HandToUnprivilegedUser(m_Folder.Path());
@@ -61,6 +62,7 @@ void ScratchDatabase::Start() {
         PostgresProgram("postgres"), "-D", m_Folder / "data", "-k", m_Folder.Path(), "--listen_addresses=",
         "--log_checkpoints=off"};
     if (m_MaxConnections > 0) arguments.push_back(fmt::format("--max_connections={}", m_MaxConnections));
+    for (const std::string& setting : m_Settings) arguments.push_back("--" + setting);
     m_Postgres.emplace(std::move(arguments), ChildProcess::Options{.dropRoot = true, .endSignal = SIGQUIT});
     for (std::string log; log.find("ready to accept connections") == std::string::npos;) {
         const std::string line = m_Postgres->ReadLine();

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/storage/Sql.h"
 #include "server_rig/ChildProcess.h"
@@ -14,8 +15,9 @@ namespace mg::server {
 
 class ScratchDatabase {
 public:
-    // PostgreSQL takes at most `maxConnections` at once; 0 leaves its own default.
-    explicit ScratchDatabase(Dialect dialect, int maxConnections = 0);
+    // PostgreSQL takes at most `maxConnections` at once; 0 leaves its own default. It starts with `settings`, each
+    // such as "max_wal_size=4GB".
+    explicit ScratchDatabase(Dialect dialect, int maxConnections = 0, std::vector<std::string> settings = {});
 
     // What goes after --db.
     std::string Target() const;
@@ -31,6 +33,7 @@ public:
 private:
     Dialect m_Dialect;
     int m_MaxConnections;
+    std::vector<std::string> m_Settings;
     TempFolder m_Folder;
     std::optional<ChildProcess> m_Postgres;
 };

@@ -18,6 +18,9 @@
 namespace mg::server {
 
 enum class Login { Needed, NotNeeded };
+// What a call that writes waits for before it is answered: its commit on the disk, or, for a step that a later call
+// makes durable with its own commit, only its commit.
+enum class Wait { ForDisk, ForCommit };
 
 template <class Request>
 concept Repeatable = std::same_as<decltype(Request::requestId), wire::RequestId>;
@@ -26,7 +29,7 @@ class CallTable {
 public:
     using Handler = std::function<void(Call&)>;
     // Runs a handler on the database, for the caller.
-    using Runner = std::function<void(Access, Login, const Handler&)>;
+    using Runner = std::function<void(Access, Login, Wait, const Handler&)>;
     // Carries out a purchase, priced from the content, in one statement for the caller; nothing where the database
     // cannot, and then it has changed nothing.
     using Buyer = std::function<std::optional<std::string>(const std::function<Purchase(const Economy&)>& price)>;
@@ -46,11 +49,11 @@ public:
     std::string Answer(const std::string& path, std::string_view body, const Runners& runners) const;
 
     template <class Result, class Context, class Request>
-    void Add(Result (*handler)(Context&, const Request&), Login login = Login::Needed) {
+    void Add(Result (*handler)(Context&, const Request&), Login login = Login::Needed, Wait wait = Wait::ForDisk) {
         m_Entries[wire::PathOf<Request>()] = [=](std::string_view body, const Runners& runners) {
             const auto request = wire::Decode<Request>(body);
             std::string answer;
-            runners.run(std::is_const_v<Context> ? Access::Read : Access::Write, login, [&](Call& call) {
+            runners.run(std::is_const_v<Context> ? Access::Read : Access::Write, login, wait, [&](Call& call) {
                 const auto carryOut = [&] {
                     typename Request::Result result;
                     if constexpr (std::is_void_v<Result>) {
@@ -91,7 +94,7 @@ public:
             };
             if (auto answer = runners.buy(priced)) return std::move(*answer);
             std::string answer;
-            runners.run(Access::Write, Login::Needed, [&](Call& call) {
+            runners.run(Access::Write, Login::Needed, Wait::ForDisk, [&](Call& call) {
                 const Purchase purchase = priced(call.economy);
                 const auto carryOut = [&] { return Buy(call.player, purchase); };
                 answer = requestId ? AnswerOnce(call, Request::kName, *requestId, carryOut) : carryOut();
@@ -105,17 +108,19 @@ public:
     template <class Result, class Request>
     void Add(Result (*handler)(Call&, const Request&), Login login,
              std::optional<Result> (*statement)(Sql&, UtcTime now, const Request&)) {
-        AddWithStatement(handler, login, [=](Sql& sql, UtcTime now, const std::string&, const Request& request) {
-            return Encoded<Request>(statement(sql, now, request));
-        });
+        AddWithStatement(handler, login, Wait::ForDisk,
+                         [=](Sql& sql, UtcTime now, const std::string&, const Request& request) {
+                             return Encoded<Request>(statement(sql, now, request));
+                         });
     }
 
     // The same for a call of a logged-in player, whose statement finds the player by the hash of the session token.
     // It gives nothing, or false, for a caller who is not logged in, and the handler then says so.
     template <class Result, class Request>
     void Add(Result (*handler)(Call&, const Request&),
-             std::optional<Result> (*statement)(Sql&, UtcTime now, const std::string& tokenHash, const Request&)) {
-        AddWithStatement(handler, Login::Needed,
+             std::optional<Result> (*statement)(Sql&, UtcTime now, const std::string& tokenHash, const Request&),
+             Wait wait = Wait::ForDisk) {
+        AddWithStatement(handler, Login::Needed, wait,
                          [=](Sql& sql, UtcTime now, const std::string& tokenHash, const Request& request) {
                              return Encoded<Request>(statement(sql, now, tokenHash, request));
                          });
@@ -123,11 +128,12 @@ public:
     template <class Request>
     void Add(void (*handler)(Call&, const Request&),
              bool (*statement)(Sql&, UtcTime now, const std::string& tokenHash, const Request&)) {
-        AddWithStatement(
-            handler, Login::Needed, [=](Sql& sql, UtcTime now, const std::string& tokenHash, const Request& request) {
-                return statement(sql, now, tokenHash, request) ? std::optional(wire::Encode(typename Request::Result{}))
-                                                               : std::nullopt;
-            });
+        AddWithStatement(handler, Login::Needed, Wait::ForDisk,
+                         [=](Sql& sql, UtcTime now, const std::string& tokenHash, const Request& request) {
+                             return statement(sql, now, tokenHash, request)
+                                        ? std::optional(wire::Encode(typename Request::Result{}))
+                                        : std::nullopt;
+                         });
     }
 
 private:
@@ -139,8 +145,8 @@ private:
 
     // `statement` gives the encoded answer, or nothing when the handler must run instead.
     template <class Result, class Request, class Statement>
-    void AddWithStatement(Result (*handler)(Call&, const Request&), Login login, Statement statement) {
-        Add(handler, login);
+    void AddWithStatement(Result (*handler)(Call&, const Request&), Login login, Wait wait, Statement statement) {
+        Add(handler, login, wait);
         auto withHandler = std::move(m_Entries[wire::PathOf<Request>()]);
         m_Entries[wire::PathOf<Request>()] = [=](std::string_view body, const Runners& runners) {
             const auto request = wire::Decode<Request>(body);

@@ -199,7 +199,8 @@ Download DownloadFile(Database& database, DownloadLimits& limits, std::string_vi
 void UploadFile(Database& database, std::string_view address, std::string_view bytes, UtcTime now) {
     Require(!bytes.empty(), ErrorCode::InvalidRequest, "The file is empty");
     const std::string tokenHash = Hash(address);
-    database.WriteOne([&](Sql& sql) {
+    // The FinalizeUpload that answers the upload waits for the disk, and for this write with it.
+    database.WriteOneBeforeDurable([&](Sql& sql) {
         // The one statement that writes the bytes; sending them again to the same address replaces them.
         const bool isPostgres = sql.GetDialect() == Dialect::Postgres;
         const std::string store = fmt::format(
@@ -214,7 +215,8 @@ void UploadFile(Database& database, std::string_view address, std::string_view b
 
 void AddFileCalls(CallTable& table) {
     table.Add(ListFiles);
-    table.Add(InitiateUpload, InitiateUploadAtOnce);
+    // The FinalizeUpload that answers an upload waits for the disk, and for the steps before it with it.
+    table.Add(InitiateUpload, InitiateUploadAtOnce, Wait::ForCommit);
     table.Add(FinalizeUpload, FinalizeUploadAtOnce);
     table.Add(AbortUpload);
 }

@@ -27,6 +27,12 @@ public:
     virtual void WriteOne(const Work& work) { Write(work); }
     // The same, but not sent again after a lost connection, for a statement that must not be carried out twice.
     virtual void WriteOneOnce(const Work& work) { Write(work); }
+    // The same as Write, for a step that a later write makes durable with its own commit: it may return once it is
+    // committed, before that commit has reached the disk. A crash of the machine in that moment may take it back, and
+    // with it nothing that was answered after it.
+    virtual void WriteBeforeDurable(const Work& work) { Write(work); }
+    // The same as WriteOne, and likewise.
+    virtual void WriteOneBeforeDurable(const Work& work) { WriteOne(work); }
     // Whether a statement outside Write is a transaction of its own, without the round trips to begin and commit.
     virtual bool HasStatementTransactions() const { return false; }
 };

@@ -121,10 +121,12 @@ std::exception_ptr RunAlone(Sql& sql, const Database::Work& work) {
 
 struct SqliteDatabase::Job {
     const Work& work;
+    // Answered only once its commit has reached the disk.
+    bool isDurable;
     std::exception_ptr failure;
-    // In a batch that is being committed.
-    bool isTaken = false;
     bool isDone = false;
+    // Given to one of a batch's writes that wait for the disk: those of the batch it is to make durable.
+    std::vector<Job*> toSync;
     std::condition_variable wake;
 };
 
@@ -141,12 +143,19 @@ SqliteDatabase::SqliteDatabase(const std::string& file, SyncLog syncLog)
                    m_LogFile = sql->LogFile();
                    return sql;
                }),
-      m_Copier([this] { CopyLogUntilStopped(); }) {}
+      m_Copier([this] { CopyLogUntilStopped(); }),
+      m_Committer([this] { WriteUntilStopped(); }) {}
 
 SqliteDatabase::~SqliteDatabase() {
     {
-        const std::lock_guard lock(m_LogMutex);
+        const std::lock_guard lock(m_Mutex);
         m_IsStopping = true;
+    }
+    m_WorkArrived.notify_one();
+    m_Committer.join();
+    {
+        const std::lock_guard lock(m_LogMutex);
+        m_IsLogStopping = true;
     }
     m_LogGrew.notify_one();
     m_Copier.join();
@@ -154,24 +163,22 @@ SqliteDatabase::~SqliteDatabase() {
 
 void SqliteDatabase::Read(const Work& work) { m_Readers.Use(work); }
 
-void SqliteDatabase::Write(const Work& work) {
-    Job job{work};
+void SqliteDatabase::Write(const Work& work) { Write(work, true); }
+
+void SqliteDatabase::WriteBeforeDurable(const Work& work) { Write(work, false); }
+
+void SqliteDatabase::WriteOneBeforeDurable(const Work& work) { Write(work, false); }
+
+void SqliteDatabase::Write(const Work& work, bool isDurable) {
+    Job job{work, isDurable};
     std::unique_lock lock(m_Mutex);
     m_Waiting.push_back(&job);
-    job.wake.wait(lock, [&] { return job.isTaken || !m_IsCommitting; });
-
-    // Whoever finds the writer free commits for everybody who is waiting.
-    if (!job.isTaken) {
-        m_IsCommitting = true;
-        const std::vector<Job*> batch = std::exchange(m_Waiting, {});
-        for (Job* taken : batch) taken->isTaken = true;
+    m_WorkArrived.notify_one();
+    job.wake.wait(lock, [&] { return job.isDone || !job.toSync.empty(); });
+    if (!job.toSync.empty()) {
+        const std::vector<Job*> batch = std::exchange(job.toSync, {});
         lock.unlock();
-        Commit(batch);
-        lock.lock();
-        m_IsCommitting = false;
-        if (!m_Waiting.empty()) m_Waiting.front()->wake.notify_one();
-        lock.unlock();
-        // The next batch is written meanwhile.
+        // The writer goes on with the next batch meanwhile.
         MakeDurable(batch);
         lock.lock();
         for (Job* done : batch) {
@@ -179,8 +186,37 @@ void SqliteDatabase::Write(const Work& work) {
             done->wake.notify_one();
         }
     }
-    job.wake.wait(lock, [&] { return job.isDone; });
     if (job.failure) std::rethrow_exception(job.failure);
+}
+
+// Commits for everybody who has been waiting, again and again, so that no batch waits for a thread to wake before it
+// is taken.
+void SqliteDatabase::WriteUntilStopped() {
+    std::unique_lock lock(m_Mutex);
+    for (;;) {
+        m_WorkArrived.wait(lock, [&] { return m_IsStopping || !m_Waiting.empty(); });
+        if (m_Waiting.empty()) return;
+        const std::vector<Job*> batch = std::exchange(m_Waiting, {});
+        lock.unlock();
+        Commit(batch);
+        lock.lock();
+        // Those that need not wait for the disk are answered now, and are gone from here on. One of the others makes
+        // the batch durable on its own thread.
+        std::vector<Job*> durable;
+        for (Job* taken : batch) {
+            if (taken->isDurable) {
+                durable.push_back(taken);
+            } else {
+                taken->isDone = true;
+                taken->wake.notify_one();
+            }
+        }
+        if (!durable.empty()) {
+            Job& syncer = *durable.front();
+            syncer.toSync = std::move(durable);
+            syncer.wake.notify_one();
+        }
+    }
 }
 
 void SqliteDatabase::MakeDurable(const std::vector<Job*>& batch) {
@@ -255,9 +291,9 @@ void SqliteDatabase::CopyLogUntilStopped() {
         // A copy that a reader held back is tried again only after the next commit.
         m_LogGrew.wait(lock, [&] {
             const bool isNew = m_LogPages != seenPages || m_LogRound != seenRound;
-            return m_IsStopping || (isNew && m_LogPages - m_CopiedPages >= kCopyPages);
+            return m_IsLogStopping || (isNew && m_LogPages - m_CopiedPages >= kCopyPages);
         });
-        if (m_IsStopping) return;
+        if (m_IsLogStopping) return;
         seenPages = m_LogPages;
         seenRound = m_LogRound;
         lock.unlock();

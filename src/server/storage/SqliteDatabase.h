@@ -1,11 +1,13 @@
 #pragma once
 
-// Storage in one SQLite file. SQLite has one writer at a time, so the writes that gather while the disk is busy
-// share the next commit; each can still fail, and be undone, on its own.
+// Storage in one SQLite file. SQLite has one writer at a time, so the writes that gather while the writer is busy
+// share the next commit; each can still fail, and be undone, on its own. A thread of its own commits one batch after
+// the other.
 //
-// A commit writes to the log without waiting for the disk, and the writer goes on with the next batch while the log is
-// synced; the writes of a batch are answered once that sync is through. A reader may thus see a write a moment before
-// its writer hears that it is durable.
+// A commit writes to the log without waiting for the disk, and the writer goes on with the next batch while one of the
+// batch's own threads syncs the log; the writes of a batch are answered once that sync is through. A reader may thus
+// see a write a moment before its writer hears that it is durable. A write that a later one makes durable
+// (WriteBeforeDurable) is answered as soon as it is committed, and a batch of only such writes syncs nothing.
 //
 // A thread of its own copies the log back into the file while the writer goes on, so that no commit waits for that
 // copy and its sync. Only when the log has grown long does the writer, between two commits, copy the little that is
@@ -34,9 +36,13 @@ public:
 
     void Read(const Work& work) override;
     void Write(const Work& work) override;
+    void WriteBeforeDurable(const Work& work) override;
+    void WriteOneBeforeDurable(const Work& work) override;
 
 private:
     struct Job;
+    void Write(const Work& work, bool isDurable);
+    void WriteUntilStopped();
     void Commit(const std::vector<Job*>& batch);
     void MakeDurable(const std::vector<Job*>& batch);
     // Called by the writer's connection after each of its commits.
@@ -50,8 +56,9 @@ private:
     ConnectionPool m_Readers;
     ConnectionPool m_Writer;
     std::mutex m_Mutex;
+    std::condition_variable m_WorkArrived;
     std::vector<Job*> m_Waiting;
-    bool m_IsCommitting = false;
+    bool m_IsStopping = false;
 
     // One copy of the log at a time in this process.
     std::mutex m_CopyMutex;
@@ -63,8 +70,9 @@ private:
     int m_LogRound = 0;
     // As the writer's connection names it: a link to the file leads elsewhere.
     std::string m_LogFile;
-    bool m_IsStopping = false;
+    bool m_IsLogStopping = false;
     std::thread m_Copier;
+    std::thread m_Committer;
 };
 
 }  // namespace mg::server
