@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 #include <list>
 #include <random>
@@ -192,6 +194,51 @@ TEST_P(Http, AnUnsafeHeadIsRefusedAndNothingAfterItIsRead) {
              "Content-Length : 18\r\n", "Content-Length: 18\n", "Transfer-Encoding : chunked\r\n",
              "range: bytes=" + std::string(8000, '0') + "-\r\n"}) {
         EXPECT_THAT(statuses(fields), testing::ElementsAre(400)) << fields.substr(0, 50);
+    }
+}
+
+// A body is exactly as long as its head says, wherever the reads cut it, and the next request starts right after it.
+TEST_P(Http, ABodyEndsWhereItsLengthSaysAndTheNextRequestFollowsIt) {
+    SetGems(ann, 10);
+    const auto post = [&](const std::string& body, const std::string& fields = "") {
+        return fmt::format(
+            "POST /function/ValidateGemPurchase HTTP/1.1\r\nAuthorization: Bearer {}\r\n{}"
+            "Content-Length: {}\r\n\r\n{}",
+            ann.Token(), fields, body.size(), body);
+    };
+    const auto spend = [&](const char* id) { return post(Encode(ValidateGemPurchase{1, id})); };
+    const std::string probe = "GET / HTTP/1.1\r\n\r\n";
+    const std::string lookalike = post("{\"cost\": 1, \"requestId\": \"\r\n\r\n" + probe + "\"}");
+    const std::string asking = post(Encode(ValidateGemPurchase{1, "d"}), "Expect: 100-continue\r\n");
+    const std::string cut = spend("e");
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> parts;  // each sent once the server has answered what came before
+        std::vector<int> statuses;
+        int gemsAfter;
+    };
+    const Case cases[] = {
+        {"two spends and a probe in one piece", {spend("a") + spend("b") + probe}, {200, 200, 200}, 8},
+        {"a repeat of the first in the same piece", {spend("a") + probe}, {200, 200}, 8},
+        {"a body that holds a request's head", {lookalike + probe}, {400, 200}, 8},
+        {"a body sent after the head was answered with 100",
+         {asking.substr(0, asking.find("\r\n\r\n") + 4), asking.substr(asking.find("\r\n\r\n") + 4) + spend("c")},
+         {100, 200, 200},
+         6},
+        {"a body that the client stops sending halfway", {cut.substr(0, cut.size() - 5)}, {400}, 6},
+    };
+    for (const Case& each : cases) {
+        Socket socket(server.Port());
+        std::vector<int> statuses;
+        for (const std::string& part : each.parts) {
+            socket.Send(part);
+            if (&part != &each.parts.back()) statuses.push_back(socket.Receive().status);
+        }
+        socket.EndSending();
+        while (const int status = socket.Receive().status) statuses.push_back(status);
+        EXPECT_EQ(statuses, each.statuses) << each.what;
+        EXPECT_EQ(ann.Gems(), each.gemsAfter) << each.what;
     }
 }
 

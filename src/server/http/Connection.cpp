@@ -58,6 +58,25 @@ bool Connection::AwaitInput() {
     return true;
 }
 
+std::optional<std::string_view> Connection::Take(std::size_t size, std::string& room) {
+    if (size > m_InputLeft) return std::nullopt;
+    m_InputLeft -= size;
+    if (m_Input.size() >= size) {
+        const std::string_view taken = m_Input.substr(0, size);
+        m_Input.remove_prefix(size);
+        return taken;
+    }
+    // Grown only as the bytes arrive, so that a client that names a large body and sends little holds little.
+    room.clear();
+    while (room.size() < size) {
+        if (m_Input.empty() && !AwaitInput()) return std::nullopt;
+        const std::string_view part = m_Input.substr(0, size - room.size());
+        room += part;
+        m_Input.remove_prefix(part.size());
+    }
+    return room;
+}
+
 void Connection::DiscardInput() {
     while (AwaitInput()) m_Input = {};
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,9 @@ public:
         m_InputLeft -= size;
         return static_cast<std::ptrdiff_t>(size);
     }
+    // The next `size` bytes: a view of those that have arrived where they came in one piece, and otherwise gathered
+    // in `room`. Nothing when the client stops sending first, or the limit on input is reached.
+    std::optional<std::string_view> Take(std::size_t size, std::string& room);
     // Throws away what arrives until the client closes.
     void DiscardInput();
 

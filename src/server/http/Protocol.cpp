@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "server/http/HeadCheck.h"
 
@@ -56,6 +58,8 @@ struct Exchange {
 // The library's handlers are shared by all connections and are not told which one they serve.
 thread_local Exchange* t_Exchange = nullptr;
 
+HttpAnswer Malformed() { return ErrorAnswer(ErrorCode::InvalidRequest, "Malformed request"); }
+
 void Fill(httplib::Response& response, HttpAnswer answer) {
     response.status = answer.status;
     response.body = std::move(answer.body);
@@ -70,10 +74,13 @@ public:
         set_keep_alive_timeout(kIdleTime.count());
         set_keep_alive_max_count(std::numeric_limits<int>::max());
         set_pre_routing_handler([this](const auto& request, auto& response) { return Screen(request, response); });
-        const Handler answer = [this](const auto& request, auto& response) { Answer(request, response); };
+        // Only a body sent in chunks comes this way, and after it the next request's start is not certain.
+        const Handler answer = [this](const auto& request, auto& response) {
+            Answer(request, request.body, response, false);
+        };
         Get(".*", answer).Post(".*", answer).Put(".*", answer);
         set_error_handler(Handler([](const auto&, httplib::Response& response) {
-            if (response.body.empty()) Fill(response, ErrorAnswer(ErrorCode::InvalidRequest, "Malformed request"));
+            if (response.body.empty()) Fill(response, Malformed());
         }));
     }
 
@@ -97,27 +104,51 @@ private:
         if (!request.has_header("Content-Length")) request.set_header("Content-Length", "0");
     }
 
-    // Runs when the head has been read, and the body not yet.
+    // Runs when the head has been read, and the body not yet. A body of a stated length is read and answered here,
+    // which spares the library's copies of it and its matching of the path against a pattern for every request.
     HandlerResponse Screen(const httplib::Request& request, httplib::Response& response) const {
         const std::size_t limit = m_Service.MaxBodySize(request.method);
-        if (request.path.size() <= kMaxPathSize && request.get_header_value<uint64_t>("Content-Length") <= limit) {
-            t_Exchange->connection.LimitInput(limit);
-            t_Exchange->connection.SetUnderWay(true);
-            return HandlerResponse::Unhandled;
+        const auto length = request.get_header_value<uint64_t>("Content-Length");
+        if (request.path.size() > kMaxPathSize || length > limit) {
+            Fill(response, ErrorAnswer(ErrorCode::TooLarge, "The request is too large"));
+            response.set_header("Connection", "close");
+            return HandlerResponse::Handled;
         }
-        Fill(response, ErrorAnswer(ErrorCode::TooLarge, "The request is too large"));
-        response.set_header("Connection", "close");
+        Connection& connection = t_Exchange->connection;
+        connection.LimitInput(limit);
+        connection.SetUnderWay(true);
+        if (!IsServed(request.method) || request.has_header("Transfer-Encoding")) return HandlerResponse::Unhandled;
+
+        std::string room;
+        const std::optional<std::string_view> body = connection.Take(length, room);
+        if (!body) {
+            Fill(response, Malformed());
+            response.set_header("Connection", "close");
+            return HandlerResponse::Handled;
+        }
+        Answer(request, *body, response, true);
         return HandlerResponse::Handled;
     }
 
-    void Answer(const httplib::Request& request, httplib::Response& response) const {
+    // The methods that have routes; the library refuses the others.
+    static bool IsServed(std::string_view method) {
+        return method == "POST" || method == "GET" || method == "PUT" || method == "HEAD";
+    }
+
+    // `isFramed`: the body's length was given, so the next request starts right after it.
+    void Answer(const httplib::Request& request, std::string_view body, httplib::Response& response,
+                bool isFramed) const {
         t_Exchange->connection.SetBusy();
-        const std::string authorization = request.get_header_value("Authorization");
-        const std::string token = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "";
-        HttpAnswer answer = m_Service.Answer({request.method, request.path, token, request.body});
+        // The first of the fields, as the library's own lookup gives it, without a copy.
+        const auto [authorization, end] = request.headers.equal_range("Authorization");
+        std::string_view token;
+        if (authorization != end && authorization->second.starts_with(kBearer)) {
+            token = std::string_view(authorization->second).substr(kBearer.size());
+        }
+        HttpAnswer answer = m_Service.Answer({request.method, request.path, token, body});
         t_Exchange->delivery = answer.delivery;
         t_Exchange->hold = std::move(answer.hold);
-        t_Exchange->mayContinue = answer.delivery == Delivery::Whole && !request.has_header("Transfer-Encoding");
+        t_Exchange->mayContinue = answer.delivery == Delivery::Whole && isFramed;
         Fill(response, std::move(answer));
         if (t_Exchange->connection.IsStopping()) {
             t_Exchange->mayContinue = false;
