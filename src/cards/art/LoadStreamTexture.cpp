@@ -82,9 +82,10 @@ void LoadStreamTexture::LoadTextureFromWeb(const std::string& key) {
         Log::Error("Error: the answer is no picture (card picture {})", key);
         Finish(key, false);
     };
-    const auto finish = [this, key, keepDownload](const HttpResponse& response) {
+    const auto finish = [this, key, keepDownload](HttpResponse& response) {
         // Without its copy the picture is only fetched again in the next run.
-        if (response.IsSuccess()) return PictureDecoder::Decode(response.body, {this, keepDownload}, DiskCopy(key));
+        if (response.IsSuccess())
+            return PictureDecoder::Decode(std::move(response.body), {this, keepDownload}, DiskCopy(key));
         Log::Error("Error: {} (card picture {})", FailureText(response), key);
         Finish(key, false);
     };

@@ -29,7 +29,12 @@ Mat4 WorldMatrixWithin(const Node& node, const Node& ancestor, const Mat4& ances
 
 }  // namespace
 
-Rect ScreenRectOf(const Node& node) { return ScreenRects().Of(node); }
+// A part of the interface itself needs no camera: the camera's place is found only for a canvas in the shop.
+Rect ScreenRectOf(const Node& node) {
+    const Canvas* canvas = CanvasOf(node);
+    if (node.GetRect() && (!canvas || !canvas->IsInWorld())) return node.GetRect()->WorldRect();
+    return ScreenRects().Of(node);
+}
 
 ScreenRects::ScreenRects(const Node* holder) : m_Camera(Camera::Main()), m_Holder(holder) {
     if (m_Camera) m_Sight = m_Camera->Look();

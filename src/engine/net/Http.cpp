@@ -67,7 +67,7 @@ void Http::Poll() {
         const auto transfer = next++;
         if (transfer->IsFinished()) finished.splice(finished.end(), client->transfers, transfer);
     }
-    for (const HttpTransfer& transfer : finished) {
+    for (HttpTransfer& transfer : finished) {
         try {
             transfer.Deliver();
         } catch (const std::exception& error) {

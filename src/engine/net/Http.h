@@ -38,7 +38,8 @@ struct HttpResponse {
 
 class Http {
 public:
-    using OnResponse = Reply<const HttpResponse&>;
+    // The answer is the reply's own: its transfer ends once it is delivered, so the reply may take the body.
+    using OnResponse = Reply<HttpResponse&>;
 
     // Only a GET without headers follows redirects, so no token or upload ever goes to another address.
     static void Send(HttpRequest request, OnResponse reply);

@@ -83,8 +83,15 @@ void HttpTransfer::AddHeader(const std::string& line) {
 
 std::size_t HttpTransfer::Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
     auto& self = *static_cast<HttpTransfer*>(transfer);
-    if (self.m_Response.body.size() + count > self.m_Request.maxResponseBytes) return 0;
-    self.m_Response.body.append(bytes, count);
+    std::string& body = self.m_Response.body;
+    if (body.size() + count > self.m_Request.maxResponseBytes) return 0;
+    // An answer that says its length gets its room at once, rather than moved to ever larger blocks as it comes in.
+    if (body.empty()) {
+        curl_off_t length = -1;
+        curl_easy_getinfo(self.m_Handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0) body.reserve(std::min(static_cast<std::size_t>(length), self.m_Request.maxResponseBytes));
+    }
+    body.append(bytes, count);
     return count;
 }
 

@@ -30,7 +30,8 @@ public:
     void Finish(CURLcode result);
     // Ends the transfer unanswered once its patience is spent on the frame clock.
     void TimeOutAt(double elapsed);
-    void Deliver() const { m_Reply(m_Response); }
+    // Once only: the reply may take what the answer holds.
+    void Deliver() { m_Reply(m_Response); }
 
 private:
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer);

@@ -40,7 +40,7 @@ void BackendClient::Post(std::string_view name, const std::string& path, std::st
     HttpRequest request{HttpMethod::Post, s_BaseUrl + path, {{"Content-Type", "application/json"}}, body};
     request.mayArriveTwice = OnlyReads(name);
     if (!s_SessionToken.empty()) request.headers.emplace_back("Authorization", "Bearer " + s_SessionToken);
-    Http::Send(std::move(request), [name = std::string(name), body, reply](const HttpResponse& response) {
+    Http::Send(std::move(request), [name = std::string(name), body, reply](HttpResponse& response) {
         if (s_Observer) s_Observer({name, Printable(nlohmann::json::parse(body)), Printable(ResultOf(response))});
         TellWhyNoAnswer(response);
         reply(response);

@@ -28,6 +28,27 @@ protected:
         m_Server.Get("/processing", [](const Request&, Response& response) { response.status = 102; });
         m_Server.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/echo"); });
         m_Server.Get("/local", [](const Request&, Response& out) { out.set_redirect("file:///etc/hostname"); });
+        // Says an answer far longer than any allowed, sends a little of it and breaks off.
+        m_Server.Get("/endless", [](const Request&, Response& response) {
+            response.set_content_provider(std::size_t{1} << 40, "application/octet-stream",
+                                          [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              sink.write("bytes", 5);
+                                              return false;
+                                          });
+        });
+        // An answer in pieces, which says no length.
+        m_Server.Get("/pieces", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [](std::size_t offset, httplib::DataSink& sink) {
+                                                      if (offset >= kPiecesLength) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      const std::string piece = Piece(offset);
+                                                      sink.write(piece.data(), piece.size());
+                                                      return true;
+                                                  });
+        });
         m_Server.set_tcp_nodelay(true);
         m_Url = "http://127.0.0.1:" + std::to_string(m_Server.bind_to_any_port("127.0.0.1"));
         m_Thread = std::jthread([this] { m_Server.listen_after_bind(); });
@@ -60,6 +81,14 @@ protected:
         return answers.at(0);
     }
 
+    static constexpr std::size_t kPiecesLength = 300'000;
+    // Bytes that differ from place to place, so that a piece out of place shows.
+    static std::string Piece(std::size_t offset) {
+        std::string piece(std::min<std::size_t>(7'000, kPiecesLength - offset), '\0');
+        for (std::size_t i = 0; i < piece.size(); ++i) piece[i] = static_cast<char>((offset + i) * 31 % 251);
+        return piece;
+    }
+
     std::string m_Url;
 
 private:
@@ -78,6 +107,27 @@ TEST_F(HttpTest, CarriesBytesAndStatusOverOneConnection) {
     EXPECT_EQ(Fetch({HttpMethod::Post, m_Url + "/echo", {{"content-type", "a/b"}}, ""}).body, "POST a/b ");
     EXPECT_EQ(Fetch({.url = m_Url + "/port"}).body, port);
     EXPECT_EQ(Fetch({.url = m_Url + "/nothing"}).status, 404);
+}
+
+// Much longer than one read, so that an answer comes in many parts, into room taken from the length that it says.
+TEST_F(HttpTest, ALongAnswerComesWholeAndTheReplyMayTakeIt) {
+    std::string expected;
+    for (std::size_t offset = 0; offset < kPiecesLength; offset += Piece(offset).size()) expected += Piece(offset);
+    const auto fetchTaken = [](HttpRequest request) {
+        std::string taken;
+        Http::Send(std::move(request), [&](HttpResponse& response) { taken = std::move(response.body); });
+        Settle();
+        return taken;
+    };
+    EXPECT_TRUE(fetchTaken({.url = m_Url + "/pieces"}) == expected);
+    EXPECT_TRUE(fetchTaken({HttpMethod::Put, m_Url + "/echo", {}, expected}) ==
+                "PUT application/octet-stream " + expected);
+    // The length said is only believed up to the longest answer allowed.
+    const HttpResponse endless = Fetch({.url = m_Url + "/endless"});
+    EXPECT_EQ(endless.status, 0);
+    EXPECT_EQ(endless.body, "");
+    EXPECT_NE(endless.error, "");
+    EXPECT_EQ(Fetch({.url = m_Url + "/pieces", .maxResponseBytes = kPiecesLength - 1}).error, "The answer is too long");
 }
 
 TEST_F(HttpTest, EveryFailureIsOneAnswerWithAReason) {
