@@ -19,6 +19,9 @@ constexpr long kMaxRedirects = 5;
 // finishes its requests before it sleeps or quits. Well past the patience, it never races the frame clock in play.
 constexpr float kRealTimeLimitFactor = 4;
 constexpr int kStatusProcessing = 102;
+// Room for any card picture with its headers in one read of the socket. In the library's 16 KB, a picture of 47 KB
+// took three reads, each after a check for more bytes.
+constexpr long kReceiveRoomBytes = 256 << 10;
 
 bool IsLoopback(std::string_view url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
@@ -52,6 +55,7 @@ void HttpTransfer::SetRoute() {
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     Set(CURLOPT_TIMEOUT_MS, long{std::max(1, ToInt(m_Request.timeoutSeconds * kRealTimeLimitFactor * 1000))});
     Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_BUFFERSIZE, kReceiveRoomBytes);
     Set(CURLOPT_ERRORBUFFER, m_ErrorText.data());
     Set(CURLOPT_FRESH_CONNECT, long{!m_Request.mayArriveTwice});
     Set(CURLOPT_FORBID_REUSE, long{!m_Request.mayArriveTwice});

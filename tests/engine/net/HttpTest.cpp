@@ -81,7 +81,7 @@ protected:
         return answers.at(0);
     }
 
-    static constexpr std::size_t kPiecesLength = 300'000;
+    static constexpr std::size_t kPiecesLength = 1'000'000;
     // Bytes that differ from place to place, so that a piece out of place shows.
     static std::string Piece(std::size_t offset) {
         std::string piece(std::min<std::size_t>(7'000, kPiecesLength - offset), '\0');
