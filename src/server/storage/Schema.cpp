@@ -228,9 +228,9 @@ void DropOutcomesReference(Sql& sql) {
 }
 
 // On PostgreSQL, uploads at once waited mostly for one another in the one table of the saves' bytes: for the lock that
-// lets it grow, and for the last page of the index that finds a save's pieces, as each piece of every save goes there.
-// The bytes now lie in a few tables, picked by the hash of the address that brought them, and each has its own of both.
-// The statements name only the whole; the bytes stored before are moved over once. SQLite has one writer anyway.
+// lets it grow, and for pages that another upload held. The bytes now lie in a few tables, picked by the hash of the
+// address that brought them, each with a lock and pages of its own. The statements name only the whole; the bytes
+// stored before are moved over once. SQLite has one writer anyway.
 constexpr int kFileContentsParts = 4;
 
 constexpr std::string_view kFileContentsSetAside = R"(
