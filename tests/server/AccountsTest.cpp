@@ -126,7 +126,8 @@ TEST_P(Accounts, AMarkedAccountIsErasedAfterThirtyDaysUnlessTheMarkIsWithdrawn) 
     EXPECT_EQ(ann.Failure(LoginWithCustomId{"ann's secret"}), ErrorCode::AccountNotFound);
     EXPECT_EQ(bob.Key("IsDeletingAccount"), "0");
     Sql sql = database.Connect();
-    for (const std::string table : {"files", "scores", "friends", "display_names", "entity_groups", "shared_groups"}) {
+    for (const std::string table :
+         {"files", "file_contents", "scores", "friends", "display_names", "entity_groups", "shared_groups"}) {
         EXPECT_EQ(sql.Number("SELECT COUNT(*) FROM " + table), 0) << table;
     }
     const std::string keptAnswers = "SELECT COUNT(*) FROM call_outcomes WHERE player_id = ?";

@@ -208,6 +208,60 @@ TEST_P(EarlierFiles, ACompressedSaveReadsBackAfterTheWayOfStoringChanged) {
     EXPECT_TRUE(ann.Download() == newer);
 }
 
+// Saves of two players and the bytes of an upload that had arrived, all in the one table that held every save's bytes
+// before PostgreSQL spread them over several.
+TEST_P(EarlierFiles, SavesOfTheOneTableOfBytesReadBackAndAnArrivedUploadIsFinalised) {
+    std::string incompressible(kMaxFileBytes / 2, '\0');
+    for (std::size_t i = 0; i < incompressible.size(); ++i)
+        incompressible[i] = static_cast<char>(i * i * 2654435761u >> 13);
+    const std::string repetitive = std::string(kMaxFileBytes / 4, 'S') + kOldFile;
+    {
+        Sql sql = database.Connect();
+        Migrate(sql, 10);
+        const std::string insert = fmt::format("INSERT INTO file_contents VALUES (?, ?, {})", sql.BytesParameter());
+        for (const auto& [id, customId] : {std::pair{"7A3C000000000001", "ann"}, {"7A3C000000000002", "bob"}}) {
+            const Player player{.id = id, .firstLogin = Stamp(kStart), .settledSeason = SeasonOf(kStart)};
+            InsertPlayer(sql, player);
+            Identity::OfCustomId(customId).Claim(sql, player.id);
+        }
+        sql.Run(insert, {"ann's", "7A3C000000000001", sql.Bytes(incompressible)});
+        sql.Run("INSERT INTO files VALUES ('7A3C000000000001', 'ann''s')");
+        sql.Run(insert, {"bob's", "7A3C000000000002", sql.Bytes(repetitive)});
+        sql.Run("INSERT INTO files VALUES ('7A3C000000000002', 'bob''s')");
+        sql.Run(insert, {Hash(kPendingAddress), "7A3C000000000002", sql.Bytes(kPendingFile)});
+        sql.Run("INSERT INTO uploads VALUES ('7A3C000000000002', ?, ?)",
+                {Hash(kPendingAddress), Stamp(kStart + 10min)});
+    }
+    Server server({.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT, .clock = [] { return kStart; }});
+    Client ann(server.Port(), "ann");
+    Client bob(server.Port(), "bob");
+    EXPECT_TRUE(ann.Download() == incompressible);
+    EXPECT_TRUE(bob.Download() == repetitive);
+    bob.Call(FinalizeUpload{kName});
+    EXPECT_TRUE(bob.Download() == kPendingFile);
+    EXPECT_TRUE(ann.Download() == incompressible);
+    EXPECT_EQ(database.Connect().Number("SELECT COUNT(*) FROM file_contents"), 2);
+}
+
+// PostgreSQL's default way of compressing took most of an upload's time; a save that compresses at all is compressed
+// the quick way, wherever its bytes lie.
+TEST(PostgresFiles, EverySaveIsCompressedTheQuickWay) {
+    const ScratchDatabase database(Dialect::Postgres);
+    Server server({.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT});
+    Sql sql = database.Connect();
+    if (sql.Number("SELECT COUNT(*) FROM pg_settings WHERE name = 'default_toast_compression' AND "
+                   "'lz4' = ANY(enumvals)") == 0) {
+        GTEST_SKIP() << "This PostgreSQL has no quick compression";
+    }
+    constexpr int kPlayers = 32;
+    for (int i = 0; i < kPlayers; ++i) {
+        Client client(server.Port(), fmt::format("player {}", i));
+        ASSERT_TRUE(client.Upload(fmt::format("{:0>60000}", i)));
+    }
+    EXPECT_THAT(sql.Texts("SELECT COALESCE(pg_column_compression(content), 'none') FROM file_contents"),
+                testing::AllOf(testing::SizeIs(kPlayers), testing::Each("lz4")));
+}
+
 // SQLite commits to its write-ahead log and copies that into the file beside the writer. Uploads that never pause
 // leave the copy no moment to reach the log's end by itself; the log must still start afresh now and then rather
 // than grow with all that passes through it.

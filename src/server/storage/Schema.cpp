@@ -227,10 +227,41 @@ void DropOutcomesReference(Sql& sql) {
         sql.Run("ALTER TABLE call_outcomes DROP CONSTRAINT IF EXISTS call_outcomes_player_id_fkey");
 }
 
-constexpr std::array kMigrations = {CreateAccounts,       CreateFiles,          CreateSocial,
-                                    AddSupportReads,      CountVisitsPerLogin,  KeepOutcomes,
-                                    StoreFilesAsBytes,    CompressFilesQuickly, CountPointsSinceLastAddition,
-                                    DropOutcomesReference};
+// On PostgreSQL, uploads at once waited mostly for one another in the one table of the saves' bytes: for the lock that
+// lets it grow, and for pages that another upload held. The bytes now lie in a few tables, picked by the hash of the
+// address that brought them, each with a lock and pages of its own. The statements name only the whole; the bytes
+// stored before are moved over once. SQLite has one writer anyway.
+constexpr int kFileContentsParts = 4;
+
+constexpr std::string_view kFileContentsSetAside = R"(
+    ALTER TABLE file_contents RENAME TO file_contents_before;
+    ALTER INDEX file_contents_pkey RENAME TO file_contents_before_pkey;
+    ALTER INDEX file_contents_of_player RENAME TO file_contents_before_of_player;
+    CREATE TABLE file_contents (
+        token_hash TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        content BYTEA NOT NULL) PARTITION BY HASH (token_hash);
+    CREATE INDEX file_contents_of_player ON file_contents (player_id))";
+
+void SpreadFileContents(Sql& sql) {
+    if (sql.GetDialect() != Dialect::Postgres) return;
+    RunScript(sql, kFileContentsSetAside);
+    // The parts take the column's way of storing from the whole as they are made, not when it changes.
+    CompressFilesQuickly(sql);
+    for (int part = 0; part < kFileContentsParts; ++part) {
+        sql.Run(
+            fmt::format("CREATE TABLE file_contents_{0} PARTITION OF file_contents "
+                        "FOR VALUES WITH (MODULUS {1}, REMAINDER {0})",
+                        part, kFileContentsParts));
+    }
+    sql.Run("INSERT INTO file_contents SELECT token_hash, player_id, content FROM file_contents_before");
+    sql.Run("DROP TABLE file_contents_before");
+}
+
+constexpr std::array kMigrations = {CreateAccounts,        CreateFiles,          CreateSocial,
+                                    AddSupportReads,       CountVisitsPerLogin,  KeepOutcomes,
+                                    StoreFilesAsBytes,     CompressFilesQuickly, CountPointsSinceLastAddition,
+                                    DropOutcomesReference, SpreadFileContents};
 
 }  // namespace
 
