@@ -83,6 +83,7 @@ void Node::ChangeScale(const Vec3& scale) {
     if (scale == m_Scale) return;
     const bool showsOrHides = isFlat(scale) != isFlat(m_Scale);
     m_Scale = scale;
+    m_PlaceStamp = ++s_PlaceStamps;
     if (m_PlaceKeptIn == s_PlaceKeeping || (showsOrHides && MayTakePresses())) NoteChange();
 }
 

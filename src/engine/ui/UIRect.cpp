@@ -89,6 +89,7 @@ void UIRect::InvalidateContent() {
     for (UIRect* rect = this; rect; rect = rect->ParentRect()) {
         rect->m_Measured[0] = rect->m_Measured[1] = {};
         rect->m_ChildrenArranged = false;
+        rect->m_ContentChanges = s_LayoutChanges;
     }
 }
 

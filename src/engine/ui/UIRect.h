@@ -117,6 +117,9 @@ public:
     // Counts the changes that may move or resize a rectangle: content, placement and arrangement, and children shown,
     // hidden or taken elsewhere.
     static std::uint64_t LayoutChanges() { return s_LayoutChanges; }
+    // The count of LayoutChanges() as this rectangle's content, or that of one within it, last changed. Whatever moves
+    // or resizes a rectangle within one at the top of the layout passes through the top one's content.
+    std::uint64_t ContentChanges() const { return m_ContentChanges; }
 
     // What else the node has, kept here so that drawing and hit tests need not search.
     UIGraphic* Graphic() const { return m_Graphic; }
@@ -163,6 +166,7 @@ private:
     mutable Vec2 m_Size{0};
     mutable Vec2 m_Rest{0};
     mutable bool m_ChildrenArranged = false;
+    std::uint64_t m_ContentChanges = 0;
 
     static inline std::uint64_t s_LayoutChanges = 0;
 };
