@@ -85,7 +85,10 @@ public:
     Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
-    Mat4 LocalMatrix() const;
+    Mat4 LocalMatrix() const { return LocalMatrix(false); }
+    // The same, for a walk down the tree that has just asked the parent's rectangle and changed nothing since: only
+    // the parent's arrangement is settled, not every rectangle above it.
+    Mat4 LocalMatrix(bool isParentSettled) const;
     Mat4 WorldMatrix() const;
 
     // Components. Add runs the component's Build, and brings it up if the node is active.

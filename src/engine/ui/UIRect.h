@@ -105,7 +105,9 @@ public:
     // Its upright bounds in world space: screen pixels on a screen canvas.
     Rect WorldRect() const;
     // The same, with the node's world matrix already worked out.
-    Rect WorldRect(const Mat4& nodeToWorld) const;
+    Rect WorldRect(const Mat4& nodeToWorld) const { return WorldRect(nodeToWorld, false); }
+    // And for a walk that has just asked the parent's rectangle, as RestPositionAndLocalRect.
+    Rect WorldRect(const Mat4& nodeToWorld, bool isParentSettled) const;
     // Where the layout puts the pivot, in the parent's space. The node's local position is added to it.
     Vec2 RestPosition() const;
     // Both, for a walk through many rectangles, settling the layout once. A walk that has just asked the parent's
