@@ -69,12 +69,8 @@ int InventoryBase::GetShelfLevel(EPlacedObjectIndex objectIndex, bool createNewD
 }
 
 int InventoryBase::GetShelfHighestLevelReached(EPlacedObjectIndex objectIndex) {
-    // A plain walk over every object owned: the quest list asks this of about twenty kinds at each sale.
-    const int kind = Ordinal(objectIndex);
     int highest = 0;
-    for (const ShelfLevelData& owned : CPlayerData::m_ShelfLevelDataList) {
-        highest = std::max(highest, owned.objectIndex == kind ? owned.level : 0);
-    }
+    for (const ShelfLevelData& owned : OwnedOfKind(objectIndex)) highest = std::max(highest, owned.level);
     return highest;
 }
 
