@@ -199,11 +199,9 @@ Quat Node::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_Rotatio
 
 Vec3 Node::WorldScale() const { return m_Parent ? m_Parent->WorldScale() * m_Scale : m_Scale; }
 
-// A node below the root has asked its own rectangle on the way down, which settles everything above it: the child
-// after it need only settle its parent's arrangement.
 void Node::SetPosition(Vec3 position) {
     Vec3 local = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
-    if (m_Rect) local -= Vec3(m_Rect->RestPositionAndLocalRect(m_Parent && m_Parent->m_Parent).first, 0);
+    if (m_Rect) local -= Vec3(m_Rect->RestPosition(), 0);
     SetLocalPosition(local);
 }
 
@@ -220,9 +218,7 @@ Vec3 Node::TransformPoint(Vec3 local) const {
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
     if (!m_Parent) return world;
-    const Vec3 inParent = m_Parent->InverseTransformPoint(world);
-    const Vec3 rest = m_Rect ? Vec3(m_Rect->RestPositionAndLocalRect(m_Parent->m_Parent != nullptr).first, 0) : Vec3(0);
-    Vec3 local = glm::conjugate(m_Rotation) * (inParent - (m_Rect ? m_Position + rest : m_Position));
+    Vec3 local = glm::conjugate(m_Rotation) * (m_Parent->InverseTransformPoint(world) - PositionInParent());
     for (int axis = 0; axis < 3; ++axis) local[axis] = m_Scale[axis] == 0 ? 0 : local[axis] / m_Scale[axis];
     return local;
 }
