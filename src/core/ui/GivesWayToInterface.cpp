@@ -93,31 +93,56 @@ Rect ScreenRects::Of(const Node& node, KeptScreenRect& kept) const {
     };
     const Canvas* canvas = CanvasOf(node);
     if (!node.GetRect() || !canvas || !canvas->IsInWorld() || !m_Camera || !m_Holder) return forget(Of(node));
-
-    // Read in the order that the working out reads them, so that the layout settles as it would.
-    std::array<Link, KeptScreenRect::kDeepest> chain{};
-    std::size_t depth = 0;
-    bool passesCanvas = false;
-    for (const Node* at = &node; at != m_Holder; at = at->Parent()) {
-        if (!at || depth == chain.size()) return forget(Of(node));
-        passesCanvas = passesCanvas || at == &canvas->GetNode();
-        const UIRect* rect = at->GetRect();
-        chain[depth++] = {at, at->LocalPosition(), at->LocalRotation(), at->LocalScale(),
-                          rect ? rect->RestPosition() : Vec2(0)};
-    }
-    if (!passesCanvas) return forget(Of(node));
-    const Rect local = node.GetRect()->LocalRect();
-
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
-    const bool cornersHold = kept.m_HasCorners && kept.m_Depth == depth && kept.m_Canvas == canvas &&
-                             std::memcmp(kept.m_Chain.data(), chain.data(), depth * sizeof(Link)) == 0 &&
-                             same(kept.m_Local, local) && same(kept.m_HolderToWorld, m_HolderToWorld) &&
-                             same(kept.m_Facing, m_Sight.rotation);
-    if (!cornersHold) {
+
+    // The same nodes on the way up, none moved and no rectangle on the canvas moved or resized: the chain and the
+    // rectangle read as they did. The layout is settled already where they lie, so reading nothing settles nothing.
+    const Node* aboveCanvas = canvas->GetNode().Parent();
+    const bool canvasIsTop = !aboveCanvas || !aboveCanvas->GetRect();
+    const std::uint64_t layoutChanges = canvas->GetNode().GetRect()->ContentChanges();
+    const auto chainStands = [&] {
+        if (!kept.m_HasCorners || kept.m_Canvas != canvas || !canvasIsTop || kept.m_LayoutChanges != layoutChanges) {
+            return false;
+        }
+        const Node* at = &node;
+        for (std::size_t i = 0; i < kept.m_Depth; ++i, at = at->Parent()) {
+            if (at != kept.m_Chain[i].node || at->PlaceStamp() != kept.m_Stamps[i]) return false;
+        }
+        return at == m_Holder;
+    };
+    bool cornersHold = false;
+    if (chainStands()) {
+        cornersHold = same(kept.m_HolderToWorld, m_HolderToWorld) && same(kept.m_Facing, m_Sight.rotation);
+    } else {
+        // Read in the order that the working out reads them, so that the layout settles as it would.
+        std::array<Link, KeptScreenRect::kDeepest> chain{};
+        std::array<std::uint64_t, KeptScreenRect::kDeepest> stamps{};
+        std::size_t depth = 0;
+        bool passesCanvas = false;
+        for (const Node* at = &node; at != m_Holder; at = at->Parent()) {
+            if (!at || depth == chain.size()) return forget(Of(node));
+            passesCanvas = passesCanvas || at == &canvas->GetNode();
+            const UIRect* rect = at->GetRect();
+            stamps[depth] = at->PlaceStamp();
+            chain[depth++] = {at, at->LocalPosition(), at->LocalRotation(), at->LocalScale(),
+                              rect ? rect->RestPosition() : Vec2(0)};
+        }
+        if (!passesCanvas) return forget(Of(node));
+        const Rect local = node.GetRect()->LocalRect();
+        cornersHold = kept.m_HasCorners && kept.m_Depth == depth && kept.m_Canvas == canvas &&
+                      std::memcmp(kept.m_Chain.data(), chain.data(), depth * sizeof(Link)) == 0 &&
+                      same(kept.m_Local, local) && same(kept.m_HolderToWorld, m_HolderToWorld) &&
+                      same(kept.m_Facing, m_Sight.rotation);
         kept.m_Chain = chain;
+        kept.m_Stamps = stamps;
+        kept.m_LayoutChanges = layoutChanges;
         kept.m_Depth = depth;
         kept.m_Canvas = canvas;
         kept.m_Local = local;
+    }
+    if (!cornersHold) {
+        const std::size_t depth = kept.m_Depth;
+        const auto& chain = kept.m_Chain;
         kept.m_HolderToWorld = m_HolderToWorld;
         kept.m_Facing = m_Sight.rotation;
         kept.m_Corners = CornersOf(node, *canvas).points;

@@ -66,7 +66,8 @@ private:
 // What ScreenRects::Of read and worked out for one node within its holder: the place of every node on the way up,
 // the node's rectangle, the holder's world matrix, the camera and the screen's size. A shelf's label stands still for
 // most frames, so its corners in the shop, and while the camera also stands still its place on the screen, are kept.
-// Each input is compared bit for bit, so what is kept is what a fresh working out would give.
+// Each input is compared bit for bit, or known unchanged from the stamps of the nodes' places and the count of the
+// canvas's changes of layout, so what is kept is what a fresh working out would give.
 class KeptScreenRect {
 public:
     // Where the node showed when last asked about.
@@ -86,6 +87,11 @@ private:
     static constexpr std::size_t kDeepest = 8;
 
     std::array<Link, kDeepest> m_Chain{};
+    // Node::PlaceStamp of each node on the way up, and the canvas's UIRect::ContentChanges(), as the chain was last
+    // read: while none has moved, neither has any place on the way up nor the node's rectangle, and the chain need not
+    // be read.
+    std::array<std::uint64_t, kDeepest> m_Stamps{};
+    std::uint64_t m_LayoutChanges = 0;
     std::size_t m_Depth = 0;
     const Canvas* m_Canvas = nullptr;
     Rect m_Local;

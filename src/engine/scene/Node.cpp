@@ -83,6 +83,7 @@ void Node::ChangeScale(const Vec3& scale) {
     if (scale == m_Scale) return;
     const bool showsOrHides = isFlat(scale) != isFlat(m_Scale);
     m_Scale = scale;
+    m_PlaceStamp = ++s_PlaceStamps;
     if (m_PlaceKeptIn == s_PlaceKeeping || (showsOrHides && MayTakePresses())) NoteChange();
 }
 
@@ -222,10 +223,12 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
     return local;
 }
 
-Mat4 Node::LocalMatrix() const {
+Mat4 Node::LocalMatrix(bool isParentSettled) const {
     Mat4 matrix = glm::mat4_cast(m_Rotation);
     for (int axis = 0; axis < 3; ++axis) matrix[axis] *= m_Scale[axis];
-    matrix[3] = Vec4(PositionInParent(), 1);
+    const Vec3 position =
+        m_Rect ? m_Position + Vec3(m_Rect->RestPositionAndLocalRect(isParentSettled).first, 0) : m_Position;
+    matrix[3] = Vec4(position, 1);
     return matrix;
 }
 

@@ -2,6 +2,7 @@
 
 // A place in the scene's tree. A node owns its children and its components.
 
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -84,7 +85,10 @@ public:
     Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
-    Mat4 LocalMatrix() const;
+    Mat4 LocalMatrix() const { return LocalMatrix(false); }
+    // The same, for a walk down the tree that has just asked the parent's rectangle and changed nothing since: only
+    // the parent's arrangement is settled, not every rectangle above it.
+    Mat4 LocalMatrix(bool isParentSettled) const;
     Mat4 WorldMatrix() const;
 
     // Components. Add runs the component's Build, and brings it up if the node is active.
@@ -142,6 +146,9 @@ public:
     // long as it has some size.
     void MarkPlaceKept() const { m_PlaceKeptIn = s_PlaceKeeping; }
     static void ForgetKeptPlaces() { ++s_PlaceKeeping; }
+    // Taken afresh whenever the node's position, turn or scale changes by as much as a bit, and unlike any other
+    // node's: what was worked out from the place of a node holds while its stamp stands still.
+    std::uint64_t PlaceStamp() const { return m_PlaceStamp; }
 
 private:
     friend class BuildScope;
@@ -164,11 +171,14 @@ private:
     template <class T>
     void ChangePlace(T& field, const T& value) {
         if (field != value && m_PlaceKeptIn == s_PlaceKeeping) NoteChange();
+        // Bit for bit: a zero of the other sign compares equal, but is a change.
+        if (std::memcmp(&field, &value, sizeof(T)) != 0) m_PlaceStamp = ++s_PlaceStamps;
         field = value;
     }
 
     static inline std::uint64_t s_Changes = 0;
     static inline std::uint64_t s_PlaceKeeping = 1;
+    static inline std::uint64_t s_PlaceStamps = 0;
 
     std::string m_Name;
     std::string m_Tag;
@@ -184,6 +194,7 @@ private:
     bool m_ActiveInHierarchy = true;
     bool m_Kept = false;
     mutable std::uint64_t m_PlaceKeptIn = 0;
+    std::uint64_t m_PlaceStamp = ++s_PlaceStamps;
 };
 
 // A recipe for a subtree, of which any number of copies can be made.

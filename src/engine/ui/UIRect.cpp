@@ -57,8 +57,8 @@ Rect UIRect::LocalRect() const {
 
 Rect UIRect::WorldRect() const { return WorldRect(GetNode().WorldMatrix()); }
 
-Rect UIRect::WorldRect(const Mat4& matrix) const {
-    const Rect local = LocalRect();
+Rect UIRect::WorldRect(const Mat4& matrix, bool isParentSettled) const {
+    const Rect local = RestPositionAndLocalRect(isParentSettled).second;
     Rect bounds{Vec2(kUnlimited), Vec2(-kUnlimited)};
     for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
         const Vec2 point = matrix * Vec4(corner, 0, 1);
@@ -89,6 +89,7 @@ void UIRect::InvalidateContent() {
     for (UIRect* rect = this; rect; rect = rect->ParentRect()) {
         rect->m_Measured[0] = rect->m_Measured[1] = {};
         rect->m_ChildrenArranged = false;
+        rect->m_ContentChanges = s_LayoutChanges;
     }
 }
 

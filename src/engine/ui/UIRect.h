@@ -105,7 +105,9 @@ public:
     // Its upright bounds in world space: screen pixels on a screen canvas.
     Rect WorldRect() const;
     // The same, with the node's world matrix already worked out.
-    Rect WorldRect(const Mat4& nodeToWorld) const;
+    Rect WorldRect(const Mat4& nodeToWorld) const { return WorldRect(nodeToWorld, false); }
+    // And for a walk that has just asked the parent's rectangle, as RestPositionAndLocalRect.
+    Rect WorldRect(const Mat4& nodeToWorld, bool isParentSettled) const;
     // Where the layout puts the pivot, in the parent's space. The node's local position is added to it.
     Vec2 RestPosition() const;
     // Both, for a walk through many rectangles, settling the layout once. A walk that has just asked the parent's
@@ -117,6 +119,9 @@ public:
     // Counts the changes that may move or resize a rectangle: content, placement and arrangement, and children shown,
     // hidden or taken elsewhere.
     static std::uint64_t LayoutChanges() { return s_LayoutChanges; }
+    // The count of LayoutChanges() as this rectangle's content, or that of one within it, last changed. Whatever moves
+    // or resizes a rectangle within one at the top of the layout passes through the top one's content.
+    std::uint64_t ContentChanges() const { return m_ContentChanges; }
 
     // What else the node has, kept here so that drawing and hit tests need not search.
     UIGraphic* Graphic() const { return m_Graphic; }
@@ -163,6 +168,7 @@ private:
     mutable Vec2 m_Size{0};
     mutable Vec2 m_Rest{0};
     mutable bool m_ChildrenArranged = false;
+    std::uint64_t m_ContentChanges = 0;
 
     static inline std::uint64_t s_LayoutChanges = 0;
 };

@@ -15,13 +15,14 @@ namespace {
 Rect OccupiedRect(const Node& node) {
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     // A part's world matrix continues its parent's, the same products that Node::WorldMatrix takes from the root.
+    // Each part's rectangle has been asked on the way down, so only its parent's arrangement needs settling.
     const auto add = [&](const Node& part, const Mat4& toWorld, auto&& self) -> void {
         if (const UIRect* rect = part.GetRect(); rect && rect->Graphic()) {
-            const Rect shown = rect->WorldRect(toWorld);
+            const Rect shown = rect->WorldRect(toWorld, true);
             bounds = {glm::min(bounds.min, shown.min), glm::max(bounds.max, shown.max)};
         }
         for (const auto& child : part.Children()) {
-            if (child->IsActiveSelf()) self(*child, toWorld * child->LocalMatrix(), self);
+            if (child->IsActiveSelf()) self(*child, toWorld * child->LocalMatrix(true), self);
         }
     };
     if (node.IsActiveSelf()) add(node, node.WorldMatrix(), add);

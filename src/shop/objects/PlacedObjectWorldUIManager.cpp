@@ -1,6 +1,7 @@
 #include "shop/objects/PlacedObjectWorldUIManager.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/ui/GivesWayToInterface.h"
 #include "engine/base/Time.h"
@@ -58,6 +59,7 @@ void PlacedObjectWorldUIManager::Update() {
         KeptCover* cover;
     };
     std::vector<Shown> shown;
+    shown.reserve(m_PlacedObjectWorldUIList.size());
     // The labels are this node's children, and nothing moves while they are placed.
     const ScreenRects onScreen(&GetNode());
     const Vec3 eye = camera->GetNode().Position();
@@ -70,20 +72,35 @@ void PlacedObjectWorldUIManager::Update() {
     }
     std::ranges::sort(shown, {}, &Shown::distance);
     std::vector<Rect> kept;
+    kept.reserve(shown.size());
     const auto meets = [](const Rect& onScreen, const std::vector<Rect>& others) {
         return std::ranges::any_of(others, [&](const Rect& other) { return !onScreen.Intersection(other).IsEmpty(); });
     };
-    for (const Shown& label : shown) {
+    // Whether a label overlaps one before it follows from the places and covers of the labels up to it, in this
+    // order, alone. While those are what they were in the last frame, bit for bit, so is the answer.
+    std::size_t asBefore = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Shown& label = shown[i];
         const Rect reach{label.onScreen.min - kReach, label.onScreen.max + kReach};
         const bool covered = label.cover->IsUnder(label.onScreen) ||
                              std::ranges::any_of(covers, [&](const auto& held) { return meets(reach, held.second); });
-        const bool overlaps = covered || meets(label.onScreen, kept);
+        if (asBefore == i && i < m_Decided.size() && m_Decided[i].covered == covered &&
+            std::memcmp(&m_Decided[i].onScreen, &label.onScreen, sizeof(Rect)) == 0) {
+            ++asBefore;
+        }
+        const bool overlaps = asBefore > i ? m_Decided[i].overlaps : covered || meets(label.onScreen, kept);
+        if (i < m_Decided.size()) {
+            m_Decided[i] = {label.onScreen, covered, overlaps};
+        } else {
+            m_Decided.push_back({label.onScreen, covered, overlaps});
+        }
         CanvasGroup& fade = CanvasGroup::Of(*label.group);
         const float step = (covered ? kYieldPerSecond : kFadePerSecond) * Time::Delta();
         fade.m_Alpha = overlaps ? std::max(fade.m_Alpha - step, 0.f)
                                 : std::min(fade.m_Alpha + kFadePerSecond * Time::Delta(), 1.f);
         if (!overlaps) kept.push_back(label.onScreen);
     }
+    m_Decided.resize(shown.size());
 }
 
 PlacedObjectWorldUIManager::Entry& PlacedObjectWorldUIManager::AddPlacedObjectUIPrefab() {

@@ -41,6 +41,14 @@ private:
     Entry& AddPlacedObjectUIPrefab();
 
     std::vector<Entry> m_PlacedObjectWorldUIList;
+    // The labels shown in the last frame, nearest first: where each stood, whether a cover or the interface lay over
+    // it, and whether it gave way.
+    struct Decided {
+        Rect onScreen;
+        bool covered;
+        bool overlaps;
+    };
+    std::vector<Decided> m_Decided;
     static inline std::map<const void*, std::vector<Rect>> covers;
 };
 

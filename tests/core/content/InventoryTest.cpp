@@ -116,6 +116,20 @@ TEST_F(Inventory, ARemovedObjectKeepsItsLevelAndLaterOnesKeepTheirStock) {
     EXPECT_EQ(Base::GetUnplacedShelfCount(Kind::SmallShelf), 1);
 }
 
+// The highest level of a kind counts every object of that kind, placed or stored, and no object of another kind.
+TEST_F(Inventory, TheHighestLevelReachedIsTheHighestOfItsKindAlone) {
+    Place(Kind::SmallShelf, 2);
+    Base::CreateNewShelfLevel(Kind::MediumShelf, 9);
+    Place(Kind::SmallShelf, 5);
+    Place(Kind::LongTable, 3);
+    Base::CreateNewShelfLevel(Kind::SmallShelf, 7);
+    Place(Kind::SmallShelf, 1);
+    const std::pair<Kind, int> highest[] = {
+        {Kind::SmallShelf, 7}, {Kind::MediumShelf, 9}, {Kind::LongTable, 3}, {Kind::GiantShelf, 0}};
+    for (const auto& [kind, level] : highest)
+        EXPECT_EQ(Base::GetShelfHighestLevelReached(kind), level) << EnumName(kind);
+}
+
 TEST_F(Inventory, StockLinesKeepTheirOrderOfArrival) {
     Place(Kind::SmallShelf, 1);
     Base::ShelfAddItem(0, BasicCardBox, 3);

@@ -58,6 +58,42 @@ TEST_F(PlacedObjectDisplayTest, OfTwoLabelsThatWouldOverlapOnlyTheNearerShows) {
     EXPECT_GE(overlapping, 1);
 }
 
+// Which labels give way is kept from frame to frame while they stand where they did. One brought over another, or
+// under a cover, gives way all the same, and both show again once it is clear.
+TEST_F(PlacedObjectDisplayTest, ALabelGivesWayOnceItComesOverAnotherOrUnderACover) {
+    Open();
+    Play("wait 1");
+    std::vector<PlacedObjectWorldUI*> shown;
+    for (PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
+        if (label->GetNode().IsActiveInHierarchy() && Opacity(label->ShownGroup()) == 1) shown.push_back(label);
+    }
+    ASSERT_GE(shown.size(), 2);
+    PlacedObjectWorldUI& still = *shown[0];
+    PlacedObjectWorldUI& moved = *shown[1];
+    const auto opacities = [&] { return std::minmax({Opacity(still.ShownGroup()), Opacity(moved.ShownGroup())}); };
+    Node& lifted = *moved.GetNode().Find("Pivot/Label");
+    const Vec3 pivotWas = moved.m_PivotGrp->Position();
+    const Vec3 liftWas = lifted.LocalPosition();
+
+    moved.m_PivotGrp->SetPosition(still.m_PivotGrp->Position() + Vec3(0.1f, 0, 0));
+    lifted.SetLocalPosition(still.GetNode().Find("Pivot/Label")->LocalPosition());
+    Play("wait 1");
+    EXPECT_EQ(opacities(), std::pair(0.f, 1.f)) << "one over the other";
+    moved.m_PivotGrp->SetPosition(pivotWas);
+    lifted.SetLocalPosition(liftWas);
+    Play("wait 1");
+    EXPECT_EQ(opacities(), std::pair(1.f, 1.f)) << "apart again";
+
+    const int owner = 0;
+    PlacedObjectWorldUIManager::SetCovers(&owner, {PlacedObjectWorldUIManager::LastOnScreen(still)});
+    Play("wait 1");
+    EXPECT_EQ(Opacity(still.ShownGroup()), 0) << "under a cover";
+    EXPECT_EQ(Opacity(moved.ShownGroup()), 1) << "beside it";
+    PlacedObjectWorldUIManager::SetCovers(&owner, {});
+    Play("wait 1");
+    EXPECT_EQ(opacities(), std::pair(1.f, 1.f)) << "the cover gone";
+}
+
 class ObjectLabelTest : public PlacedObjectDisplayTest, public testing::WithParamInterface<Int2> {
 protected:
     // The labels that show now, each checked against every part of the interface; how many showed.
@@ -169,8 +205,38 @@ TEST_F(PlacedObjectDisplayTest, ALabelIsPlacedWhereItShowsWhateverMovesIt) {
         std::function<void()> make;
         bool movesSome;
     };
+    const auto firstShown = [] {
+        for (PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
+            if (label->GetNode().IsActiveInHierarchy()) return label;
+        }
+        throw std::runtime_error("no label shows");
+    };
     const std::vector<Change> changes{
         {"standing still", [&] { m_Driver->Wait(0.5f); }, false},
+        // Only the node's own place tells of these two, and only the layout's count of the third.
+        {"raised",
+         [&] {
+             Node& raised = *firstShown()->GetNode().Find("Pivot/Label");
+             raised.SetLocalPosition(raised.LocalPosition() + Vec3(0, 0.5f, 0));
+             ownWhereShown();
+             m_Driver->Wait(0.2f);
+         },
+         true},
+        {"grown",
+         [&] {
+             Node& grown = *firstShown()->GetNode().Find("Pivot");
+             grown.SetLocalScale(grown.LocalScale() * 1.5f);
+             ownWhereShown();
+             m_Driver->Wait(0.2f);
+         },
+         true},
+        {"a wider text",
+         [&] {
+             firstShown()->UpdateSellCardCapcityPercentText(12345, 67890);
+             ownWhereShown();
+             m_Driver->Wait(0.2f);
+         },
+         true},
         {"panned", [&] { Play("drag 270 500 200 300 1\nwait 1"); }, true},
         {"zoomed", [&] { Play("pinch 1.6\nwait 1"); }, true},
         {"the screen twice as large",
