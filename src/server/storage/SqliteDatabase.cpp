@@ -61,6 +61,10 @@ std::unique_ptr<Sql> ConnectWriter(const std::string& file) {
     sql->Run(fmt::format("PRAGMA cache_size = -{}", kWriterCache));
     // Its commits are made durable apart, after it has gone on to the next.
     sql->Run("PRAGMA synchronous = NORMAL");
+    // Each write of a batch has a savepoint of its own, whose journal keeps every page that the write changes as it was
+    // before: an upload's free pages, indexes and counts. Kept in a temporary file, that journal took twice the log's
+    // bytes, and more of the writer's time than the log.
+    sql->Run("PRAGMA temp_store = MEMORY");
     return sql;
 }
 
