@@ -1,5 +1,8 @@
 #include <fmt/format.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <ranges>
 
 #include "server/Secrets.h"
@@ -288,6 +291,45 @@ TEST(SqliteFiles, UploadsWithoutAPauseKeepTheLogShortAndEverySaveWhole) {
     // 96 MiB went through it. It starts afresh after 64 MiB, and one more commit's writes may have gone beyond that.
     EXPECT_LT(std::filesystem::file_size(database.Target() + "-wal"), 80 << 20);
     for (int i = 0; i < kClients; ++i) EXPECT_TRUE(clients[i].Download() == save(i, kRounds - 1)) << i;
+}
+
+// Each write that shares a commit with others can be undone alone, and keeps what it changes as it was in a journal
+// of its own until the commit. Saves that replace one another in parallel change many pages that were there before:
+// the writer keeps that journal in memory, not in temporary files, and every save stays whole.
+TEST(SqliteFiles, ReplacedSavesNeedNoTemporaryFileOfTheWriter) {
+    constexpr int kClients = 8;
+    constexpr int kRounds = 4;
+    const auto save = [](int client, int round) {
+        std::string bytes(1 << 20, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 + client * 5 + round);
+        return bytes;
+    };
+    const ScratchDatabase database(Dialect::Sqlite);
+    const std::filesystem::path temporary = std::filesystem::path(database.Target()).parent_path() / "temporary";
+    std::filesystem::create_directory(temporary);
+    // The folder for temporary files is one for the whole process.
+    database.Connect().Run(fmt::format("PRAGMA temp_store_directory = '{}'", temporary.string()));
+    const std::shared_ptr<void> restore(nullptr,
+                                        [&](void*) { database.Connect().Run("PRAGMA temp_store_directory = ''"); });
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    const std::shared_ptr<void> closeWatch(nullptr, [&](void*) { close(watch); });
+    ASSERT_GE(inotify_add_watch(watch, temporary.c_str(), IN_CREATE), 0);
+
+    Server server({.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT});
+    std::vector<Client> clients;
+    for (int i = 0; i < kClients; ++i) clients.emplace_back(server.Port(), fmt::format("replacer {}", i));
+    const int uploaded = CountInParallel(kClients, [&](int i) {
+        for (int round = 0; round < kRounds; ++round) {
+            if (!clients[i].Upload(save(i, round))) return false;
+        }
+        return true;
+    });
+    ASSERT_EQ(uploaded, kClients);
+
+    for (int i = 0; i < kClients; ++i) EXPECT_TRUE(clients[i].Download() == save(i, kRounds - 1)) << i;
+    alignas(inotify_event) char events[4096];
+    EXPECT_LT(read(watch, events, sizeof events), 0) << "a temporary file was made";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "server/storage/SqliteDatabase.h"
 #include "server_rig/ScratchDatabase.h"
@@ -69,6 +70,11 @@ protected:
         });
     }
     static bool IsAnswered(const std::future<void>& write) { return write.wait_for(0s) == std::future_status::ready; }
+    // Until that many notes are committed, as another connection sees them.
+    void AwaitNotes(int count) {
+        Sql reader = scratch.Connect();
+        while (reader.Number("SELECT count(*) FROM notes") < count) std::this_thread::yield();
+    }
 
     ScratchDatabase scratch{Dialect::Sqlite};
     SyncGate syncs;
@@ -81,15 +87,36 @@ TEST_F(SqliteWrites, AreAnsweredOnlyOnceTheLogIsSyncedWhileTheNextOnesCommit) {
     syncs.AwaitSyncs(2);
     // The first is committed and waits for its sync; the writer has gone on, and the second commits meanwhile.
     std::future<void> second = Note(2);
-    syncs.AwaitSyncs(3);
+    AwaitNotes(2);
     EXPECT_FALSE(IsAnswered(first));
     EXPECT_FALSE(IsAnswered(second));
 
+    // The sync under way began before the second's commit, so the second waits for one of its own after it.
     syncs.Open();
     first.get();
     second.get();
+    EXPECT_EQ(syncs.Logs().size(), 3);
     EXPECT_THAT(syncs.Logs(), testing::Each(scratch.Target() + "-wal"));
     EXPECT_TRUE(std::filesystem::exists(scratch.Target() + "-wal"));
+}
+
+// Batches that commit while the log is being synced share the next sync, rather than each waiting for one of its own.
+TEST_F(SqliteWrites, ThatCommitDuringASyncShareTheNext) {
+    syncs.Close();
+    std::future<void> first = Note(1);
+    syncs.AwaitSyncs(2);
+    std::vector<std::future<void>> later;
+    for (int n = 2; n <= 5; ++n) {
+        later.push_back(Note(n));
+        // One at a time, so that each is a batch of its own.
+        AwaitNotes(n);
+    }
+    for (const std::future<void>& write : later) EXPECT_FALSE(IsAnswered(write));
+
+    syncs.Open();
+    first.get();
+    for (std::future<void>& write : later) write.get();
+    EXPECT_EQ(syncs.Logs().size(), 3);
 }
 
 // Writes that gather while the writer is busy share a commit, and all of them wait for its sync, not only the one that
@@ -133,8 +160,9 @@ TEST_F(SqliteWrites, ThatShareACommitAllWaitForItsSync) {
         changed.notify_all();
     }
     await(worked, 5);
-    // The holder's commit and at least one more wait for their syncs; none is answered yet.
-    syncs.AwaitSyncs(3);
+    AwaitNotes(5);
+    // The holder's commit waits for its sync, and the others' for the sync after it; none is answered yet.
+    syncs.AwaitSyncs(2);
     EXPECT_FALSE(IsAnswered(holder));
     for (const std::future<void>& other : others) EXPECT_FALSE(IsAnswered(other));
 

@@ -61,6 +61,10 @@ std::unique_ptr<Sql> ConnectWriter(const std::string& file) {
     sql->Run(fmt::format("PRAGMA cache_size = -{}", kWriterCache));
     // Its commits are made durable apart, after it has gone on to the next.
     sql->Run("PRAGMA synchronous = NORMAL");
+    // Each write of a batch has a savepoint of its own, whose journal keeps every page that the write changes as it was
+    // before: an upload's free pages, indexes and counts. Kept in a temporary file, that journal took twice the log's
+    // bytes, and more of the writer's time than the log.
+    sql->Run("PRAGMA temp_store = MEMORY");
     return sql;
 }
 
@@ -125,8 +129,10 @@ struct SqliteDatabase::Job {
     bool isDurable;
     std::exception_ptr failure;
     bool isDone = false;
-    // Given to one of a batch's writes that wait for the disk: those of the batch it is to make durable.
+    // Given to one of a batch's writes that wait for the disk: those of the batch it is to make durable, and the number
+    // of their commit.
     std::vector<Job*> toSync;
+    std::uint64_t commit = 0;
     std::condition_variable wake;
 };
 
@@ -177,9 +183,10 @@ void SqliteDatabase::Write(const Work& work, bool isDurable) {
     job.wake.wait(lock, [&] { return job.isDone || !job.toSync.empty(); });
     if (!job.toSync.empty()) {
         const std::vector<Job*> batch = std::exchange(job.toSync, {});
+        const std::uint64_t commit = job.commit;
         lock.unlock();
         // The writer goes on with the next batch meanwhile.
-        MakeDurable(batch);
+        MakeDurable(batch, commit);
         lock.lock();
         for (Job* done : batch) {
             done->isDone = true;
@@ -200,6 +207,7 @@ void SqliteDatabase::WriteUntilStopped() {
         lock.unlock();
         Commit(batch);
         lock.lock();
+        const std::uint64_t commit = ++m_Commits;
         // Those that need not wait for the disk are answered now, and are gone from here on. One of the others makes
         // the batch durable on its own thread.
         std::vector<Job*> durable;
@@ -213,13 +221,23 @@ void SqliteDatabase::WriteUntilStopped() {
         }
         if (!durable.empty()) {
             Job& syncer = *durable.front();
+            syncer.commit = commit;
             syncer.toSync = std::move(durable);
             syncer.wake.notify_one();
         }
     }
 }
 
-void SqliteDatabase::MakeDurable(const std::vector<Job*>& batch) {
+// One sync of the log at a time. A sync that begins after a batch's commit makes that batch durable too, so the
+// batches that commit while one is under way share the next, rather than each waiting for a sync of its own beside it.
+void SqliteDatabase::MakeDurable(const std::vector<Job*>& batch, std::uint64_t commit) {
+    const std::lock_guard syncing(m_SyncMutex);
+    if (m_SyncedCommits >= commit) return;
+    std::uint64_t committed = 0;
+    {
+        const std::lock_guard lock(m_Mutex);
+        committed = m_Commits;
+    }
     std::string logFile;
     {
         const std::lock_guard lock(m_LogMutex);
@@ -228,6 +246,7 @@ void SqliteDatabase::MakeDurable(const std::vector<Job*>& batch) {
     try {
         // Without a writer's connection, nothing was committed.
         if (!logFile.empty()) m_SyncLog(logFile);
+        m_SyncedCommits = committed;
     } catch (...) {
         // Whether they reached the disk is not known.
         for (Job* job : batch) {
