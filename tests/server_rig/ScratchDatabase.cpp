@@ -57,10 +57,12 @@ std::string ScratchDatabase::Target(const std::string& user, const std::string& 
 }
 
 void ScratchDatabase::Start() {
-    // Nobody reads its output after the start, so it must stay too quiet to fill the pipe.
+    // Nobody reads its output after the start, so it must stay too quiet to fill the pipe: statements that fail, such
+    // as a repeated request's insert of a key that is taken, are left out, and only its own notes are written.
     std::vector<std::string> arguments = {
         PostgresProgram("postgres"), "-D", m_Folder / "data", "-k", m_Folder.Path(), "--listen_addresses=",
         "--log_checkpoints=off"};
+    arguments.emplace_back("--log_min_messages=log");
     if (m_MaxConnections > 0) arguments.push_back(fmt::format("--max_connections={}", m_MaxConnections));
     for (const std::string& setting : m_Settings) arguments.push_back("--" + setting);
     m_Postgres.emplace(std::move(arguments), ChildProcess::Options{.dropRoot = true, .endSignal = SIGQUIT});

@@ -91,12 +91,16 @@ __attribute__((no_sanitize("vptr"))) PGconn* PostgresOf(soci::session& session) 
     return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
 }
 
+constexpr std::string_view kUniqueViolation = "23505";
+
 // A statement that failed, or a connection that broke, throws as SOCI's would.
 PostgresResult CheckedResult(PGconn* connection, PGresult* result) {
     PostgresResult owned(result, &PQclear);
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return owned;
     const std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    if (state && std::string_view(state) == kUniqueViolation) throw DuplicateKey(message.substr(0, message.find('\n')));
     throw DatabaseError(message.empty() ? "The database gave no answer" : message.substr(0, message.find('\n')));
 }
 

@@ -34,6 +34,11 @@ struct DatabaseFull : DatabaseError {
     using DatabaseError::DatabaseError;
 };
 
+// PostgreSQL refused a write that would have given a second row the key of one that exists. The connection is fine.
+struct DuplicateKey : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 enum class Dialect { Sqlite, Postgres };
 
 // What PostgreSQL answered to a statement, freed with it.
