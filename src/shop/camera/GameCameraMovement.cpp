@@ -217,9 +217,13 @@ void GameCameraMovement::SetFieldOfView(float fieldOfView) {
     for (Camera* camera : {m_CameraComp, m_DepthCameraComp, m_DepthCameraCompTop}) camera->m_FieldOfView = fieldOfView;
 }
 
-Vec3 GameCameraMovement::GetScreenPoint(Vec3 position, Vec3 offset) const {
+Camera::Sight GameCameraMovement::GetSight() const { return m_CameraComp->Look(); }
+
+Vec3 GameCameraMovement::GetScreenPoint(Vec3 position, Vec3 offset, const Camera::Sight& sight) const {
     const float distance = Clamp01((m_CameraComp->m_FieldOfView - kFullLiftFOV) / (kNoLiftFOV - kFullLiftFOV));
-    return m_CameraComp->WorldToScreenPoint(position + offset + Vec3(0, kPopupLift * (1 - distance), 0));
+    Vec3 point = position + offset + Vec3(0, kPopupLift * (1 - distance), 0);
+    sight.WorldToScreenPoints(std::span(&point, 1));
+    return point;
 }
 
 void GameCameraMovement::SetDepthCamEnabled(bool isEnabled) {

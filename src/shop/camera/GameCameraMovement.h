@@ -7,10 +7,9 @@
 
 #include "core/events/CSingleton.h"
 #include "core/ports/CameraZoom.h"
+#include "engine/render/Camera.h"
 
 namespace mg {
-
-class Camera;
 
 class GameCameraMovement final : public CSingleton<GameCameraMovement>, public CameraZoom {
 public:
@@ -28,8 +27,10 @@ public:
     float GetExtraZoomAmount() const { return m_ExtraZoomOutAmount; }
     float GetExtraZoomOutAmount() const override { return m_ExtraZoomOutAmount; }
 
+    // Where the camera stands and looks, for many pop-ups placed while it stands still.
+    Camera::Sight GetSight() const;
     // For a pop-up over something in the shop, in pixels; it is lifted a little when the view is close.
-    Vec3 GetScreenPoint(Vec3 position, Vec3 offset) const;
+    Vec3 GetScreenPoint(Vec3 position, Vec3 offset, const Camera::Sight& sight) const;
     // While on, the object in the player's hand is drawn in front of the shop.
     void SetDepthCamEnabled(bool isEnabled);
 

@@ -11,8 +11,8 @@
 namespace mg {
 namespace {
 
-// What the pop-up's visible parts cover on the screen.
-Rect OccupiedRect(const Node& node) {
+// What the pop-up's visible parts cover on the screen, with its parent's world matrix found already.
+Rect OccupiedRect(const Node& node, const Mat4& parentToWorld) {
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     // A part's world matrix continues its parent's, the same products that Node::WorldMatrix takes from the root.
     // Each part's rectangle has been asked on the way down, so only its parent's arrangement needs settling.
@@ -25,7 +25,7 @@ Rect OccupiedRect(const Node& node) {
             if (child->IsActiveSelf()) self(*child, toWorld * child->LocalMatrix(true), self);
         }
     };
-    if (node.IsActiveSelf()) add(node, node.WorldMatrix(), add);
+    if (node.IsActiveSelf()) add(node, parentToWorld * node.LocalMatrix(), add);
     return bounds.IsEmpty() ? Rect{} : bounds;
 }
 
@@ -50,7 +50,9 @@ FloatingPopup* FloatingPopups::ShowFirstFree(Node& caller, Vec3 offsetPos, float
     for (FloatingPopup* popup : m_PopupUIList) {
         if (popup->GetNode().IsActiveSelf()) continue;
         popup->GetNode().SetActive(true);
-        Follow(m_ActivatedUIList.emplace_back(Shown{popup, caller, offsetPos + Vec3(0, m_OffsetY, 0), timeOffset}));
+        const GameCameraMovement& camera = *GameCameraMovement::Instance();
+        Follow(m_ActivatedUIList.emplace_back(Shown{popup, caller, offsetPos + Vec3(0, m_OffsetY, 0), timeOffset}),
+               camera, camera.GetSight());
         return popup;
     }
     return nullptr;
@@ -71,8 +73,11 @@ void FloatingPopups::Update() {
 }
 
 void FloatingPopups::Advance() {
+    // Moving the pop-ups moves no camera, so its sight is found once for all of them.
+    const GameCameraMovement& camera = *GameCameraMovement::Instance();
+    const Camera::Sight sight = camera.GetSight();
     for (Shown& shown : m_ActivatedUIList) {
-        Follow(shown);
+        Follow(shown, camera, sight);
         shown.timer += Time::Delta();
         if (shown.timer >= kDelayHideTime && shown.popup->m_CanHide) shown.popup->GetNode().SetActive(false);
     }
@@ -106,9 +111,15 @@ void FloatingPopups::PlaceTogether(const std::vector<FloatingPopups*>& pools) {
     const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
     std::vector<Rect> placed;
     std::map<const FloatingPopups*, std::vector<Rect>> covers;
+    // The pop-ups of a pool share their layer, which no pop-up's move shifts: its world matrix is found once.
+    std::vector<std::pair<const Node*, Mat4>> layers;
+    const auto layerToWorld = [&layers](const Node& layer) -> const Mat4& {
+        const auto found = std::ranges::find(layers, &layer, &std::pair<const Node*, Mat4>::first);
+        return found != layers.end() ? found->second : layers.emplace_back(&layer, layer.WorldMatrix()).second;
+    };
     for (const auto& [shown, pool] : entries) {
         Node& node = shown->popup->GetNode();
-        Rect bounds = OccupiedRect(node);
+        Rect bounds = OccupiedRect(node, layerToWorld(*node.Parent()));
         float lift = 0;
         for (int moves = 0; pool->m_KeepApart && moves < kMostMoves; ++moves) {
             const auto below = std::ranges::find_if(placed, [&](const Rect& other) { return overlap(bounds, other); });
@@ -124,9 +135,9 @@ void FloatingPopups::PlaceTogether(const std::vector<FloatingPopups*>& pools) {
     for (const FloatingPopups* pool : pools) PlacedObjectWorldUIManager::SetCovers(pool, std::move(covers[pool]));
 }
 
-void FloatingPopups::Follow(const Shown& shown) {
+void FloatingPopups::Follow(const Shown& shown, const GameCameraMovement& camera, const Camera::Sight& sight) {
     if (!shown.caller) return;
-    const Vec2 point = GameCameraMovement::Instance()->GetScreenPoint(shown.caller->Position(), shown.offset);
+    const Vec2 point = camera.GetScreenPoint(shown.caller->Position(), shown.offset, sight);
     shown.popup->GetNode().SetPosition({point, 0});
 }
 

@@ -4,9 +4,12 @@
 
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 
 namespace mg {
+
+class GameCameraMovement;
 
 class FloatingPopup : public Component {
 public:
@@ -51,7 +54,7 @@ private:
     void OnDestroy() override { OnDisable(); }
 
     FloatingPopup* ShowFirstFree(Node& caller, Vec3 offsetPos, float timeOffset);
-    static void Follow(const Shown& shown);
+    static void Follow(const Shown& shown, const GameCameraMovement& camera, const Camera::Sight& sight);
     // Follows the callers and hides the pop-ups whose time is up.
     void Advance();
     // Moves the pop-ups of these pools apart, once every one of them has followed its callers this frame, and tells

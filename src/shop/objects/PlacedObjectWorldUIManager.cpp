@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "core/ui/GivesWayToInterface.h"
 #include "engine/base/Time.h"
@@ -10,6 +12,22 @@
 #include "shop/objects/PlacedObjectWorldUI.h"
 
 namespace mg {
+namespace {
+
+// The smallest box around every rectangle held, or none where one of them has a side that is not a number, which
+// meets whatever it is held against and so cannot be boxed.
+std::optional<Rect> BoxAround(const std::map<const void*, std::vector<Rect>>& held) {
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const auto& [owner, rects] : held) {
+        for (const Rect& rect : rects) {
+            if (glm::any(glm::isnan(rect.min)) || glm::any(glm::isnan(rect.max))) return std::nullopt;
+            box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
+        }
+    }
+    return box;
+}
+
+}  // namespace
 
 PlacedObjectWorldUI& PlacedObjectWorldUIManager::GetPlacedObjectWorldUI() {
     PlacedObjectWorldUIManager& pool = *Instance();
@@ -76,14 +94,19 @@ void PlacedObjectWorldUIManager::Update() {
     const auto meets = [](const Rect& onScreen, const std::vector<Rect>& others) {
         return std::ranges::any_of(others, [&](const Rect& other) { return !onScreen.Intersection(other).IsEmpty(); });
     };
+    // A label clear of the box around all the covers is clear of each; most labels are far from every pop-up.
+    const std::optional<Rect> aroundCovers = BoxAround(covers);
+    const auto underCover = [&](const Rect& reach) {
+        if (aroundCovers && reach.Intersection(*aroundCovers).IsEmpty()) return false;
+        return std::ranges::any_of(covers, [&](const auto& held) { return meets(reach, held.second); });
+    };
     // Whether a label overlaps one before it follows from the places and covers of the labels up to it, in this
     // order, alone. While those are what they were in the last frame, bit for bit, so is the answer.
     std::size_t asBefore = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Shown& label = shown[i];
         const Rect reach{label.onScreen.min - kReach, label.onScreen.max + kReach};
-        const bool covered = label.cover->IsUnder(label.onScreen) ||
-                             std::ranges::any_of(covers, [&](const auto& held) { return meets(reach, held.second); });
+        const bool covered = label.cover->IsUnder(label.onScreen) || underCover(reach);
         if (asBefore == i && i < m_Decided.size() && m_Decided[i].covered == covered &&
             std::memcmp(&m_Decided[i].onScreen, &label.onScreen, sizeof(Rect)) == 0) {
             ++asBefore;

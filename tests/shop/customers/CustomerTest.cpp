@@ -3,9 +3,11 @@
 #include "core/content/InventoryBase.h"
 #include "core/player/GameInstance.h"
 #include "core/ui/GivesWayToInterface.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
+#include "shop/camera/GameCameraMovement.h"
 #include "shop/customers/Customer.h"
 #include "shop/customers/CustomerBuyPopupUIManager.h"
 #include "shop/customers/CustomerEmotePopupUIManager.h"
@@ -157,6 +159,55 @@ TEST_F(CustomerTest, SalePopUpsReadOverTheStockLabels) {
     }
     EXPECT_GE(readable, 500);
     EXPECT_LE(covering, readable / 50) << covering << " of " << readable;
+}
+
+// Every pop-up over the shop hangs over a customer, as the camera stands in that frame, while the view zooms and pans
+// beneath it: only keeping pop-ups apart lifts one higher.
+TEST_F(CustomerTest, PopUpsStayOverTheirCustomersWhileTheViewMoves) {
+    Open(ShopSize::Full);
+    LetIn(60);
+    const std::vector<const Node*> managers{&CustomerBuyPopupUIManager::Instance()->GetNode(),
+                                            &CustomerEmotePopupUIManager::Instance()->GetNode()};
+    const auto shown = [&] {
+        std::vector<const Node*> popups;
+        for (const Node* manager : managers) std::ranges::copy(PopUpsOf(*manager), std::back_inserter(popups));
+        return popups;
+    };
+    ASSERT_TRUE(m_Driver->RunUntil([&] { return shown().size() >= 4; }, 60));
+    // Both kinds float a metre over the customer.
+    constexpr Vec3 kOver{0, 1, 0};
+    int checked = 0;
+    const auto expectOverCustomers = [&](const std::string& moving) {
+        const GameCameraMovement& rig = *GameCameraMovement::Instance();
+        const Camera::Sight sight = rig.GetSight();
+        std::vector<Vec3> over;
+        for (const Customer* customer : Customers().GetCustomerList()) {
+            over.push_back(rig.GetScreenPoint(customer->GetNode().Position(), kOver, sight));
+        }
+        for (const Node* popup : shown()) {
+            const Vec3 at = popup->Position();
+            const bool isOver = std::ranges::any_of(
+                over, [&](Vec3 point) { return std::abs(point.x - at.x) < 0.05f && at.y > point.y - 0.05f; });
+            EXPECT_TRUE(isOver) << moving << ": " << popup->Name() << " at " << at.x << ", " << at.y;
+            ++checked;
+        }
+    };
+    const float fieldOfView = Camera::Main()->m_FieldOfView;
+    Input::FeedWheel(1);
+    for (int frame = 0; frame < 20; ++frame) {
+        m_Driver->Frame();
+        expectOverCustomers(fmt::format("zooming, frame {}", frame));
+    }
+    EXPECT_LT(Camera::Main()->m_FieldOfView, fieldOfView - 1);
+    const Vec2 middle = Screen::Size() / 2.f;
+    const Vec3 eye = Camera::Main()->GetNode().Position();
+    m_Driver->Drag(middle, middle + Vec2(160, 90), 0.3f);
+    for (int frame = 0; frame < 20; ++frame) {
+        m_Driver->Frame();
+        expectOverCustomers(fmt::format("after a swipe, frame {}", frame));
+    }
+    EXPECT_GT(glm::distance(Camera::Main()->GetNode().Position(), eye), 0.5f);
+    EXPECT_GE(checked, 100);
 }
 
 // Customers who turn away from a shelf together pull their faces at one spot.

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include "../placement/FloorTest.h"
 #include "core/ui/GivesWayToInterface.h"
@@ -92,6 +93,66 @@ TEST_F(PlacedObjectDisplayTest, ALabelGivesWayOnceItComesOverAnotherOrUnderACove
     PlacedObjectWorldUIManager::SetCovers(&owner, {});
     Play("wait 1");
     EXPECT_EQ(opacities(), std::pair(1.f, 1.f)) << "the cover gone";
+}
+
+// Covers come from several owners, each with several rectangles. A label gives way under any one of them, and under
+// one that only comes within its reach, but not while they all lie elsewhere on the screen.
+TEST_F(PlacedObjectDisplayTest, ALabelGivesWayUnderAnyCoverOfAnyOwner) {
+    Open();
+    Play("wait 1");
+    std::vector<PlacedObjectWorldUI*> shown;
+    for (PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
+        if (label->GetNode().IsActiveInHierarchy() && Opacity(label->ShownGroup()) == 1) shown.push_back(label);
+    }
+    ASSERT_GE(shown.size(), 2);
+    const PlacedObjectWorldUI& under = *shown[0];
+    const PlacedObjectWorldUI& beside = *shown[1];
+    const Rect target = PlacedObjectWorldUIManager::LastOnScreen(under);
+    const Rect other = PlacedObjectWorldUIManager::LastOnScreen(beside);
+    const auto grown = [](const Rect& rect, float by) { return Rect{rect.min - by, rect.max + by}; };
+    const auto clearOf = [&](const Rect& rect, float by) {
+        return rect.Intersection(grown(target, by)).IsEmpty() && rect.Intersection(grown(other, by)).IsEmpty();
+    };
+    // A small box far from both labels, and a thin one that does not touch the label but lies within its reach.
+    std::optional<Rect> far;
+    for (const Vec2 at :
+         {Vec2(8), Screen::Size() - 16.f, Vec2(8, Screen::Size().y - 16), Vec2(Screen::Size().x - 16, 8)}) {
+        if (const Rect box{at, at + 8.f}; !far && clearOf(box, 40)) far = box;
+    }
+    ASSERT_TRUE(far);
+    std::optional<Rect> near;
+    const Vec2 size = target.Size();
+    for (const Rect box : {Rect{{target.max.x + 5, target.min.y}, {target.max.x + 8, target.max.y}},
+                           Rect{{target.min.x - 8, target.min.y}, {target.min.x - 5, target.max.y}},
+                           Rect{{target.min.x, target.max.y + 5}, {target.max.x, target.max.y + 8}},
+                           Rect{{target.min.x, target.min.y - 8}, {target.max.x, target.min.y - 5}}}) {
+        if (!near && box.Intersection(target).IsEmpty() && box.Intersection(grown(other, 24)).IsEmpty()) near = box;
+    }
+    ASSERT_TRUE(near) << size.x << "x" << size.y;
+
+    const int first = 0, second = 0;
+    struct Case {
+        const char* name;
+        std::vector<Rect> firstCovers, secondCovers;
+        float opacity;
+    };
+    const std::vector<Case> cases{
+        {"the second cover of one owner", {*far, target}, {}, 0},
+        {"the cover of a second owner", {*far}, {target}, 0},
+        {"a cover within reach", {}, {*near}, 0},
+        {"covers elsewhere", {*far}, {*far}, 1},
+    };
+    for (const Case& each : cases) {
+        PlacedObjectWorldUIManager::SetCovers(&first, each.firstCovers);
+        PlacedObjectWorldUIManager::SetCovers(&second, each.secondCovers);
+        Play("wait 1");
+        EXPECT_EQ(Opacity(under.ShownGroup()), each.opacity) << each.name;
+        EXPECT_EQ(Opacity(beside.ShownGroup()), 1) << each.name;
+        PlacedObjectWorldUIManager::SetCovers(&first, {});
+        PlacedObjectWorldUIManager::SetCovers(&second, {});
+        Play("wait 1");
+        EXPECT_EQ(Opacity(under.ShownGroup()), 1) << each.name << ", then none";
+    }
 }
 
 class ObjectLabelTest : public PlacedObjectDisplayTest, public testing::WithParamInterface<Int2> {
