@@ -2,6 +2,7 @@
 // placed one only by kind and level.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/content/InventoryBase.h"
 #include "core/content/InventoryRecords.h"
