@@ -69,6 +69,15 @@ public:
     // The level of the first stored object of the kind. Without one it is 0, and `createNewData` then stores a new one.
     static int GetShelfLevel(EPlacedObjectIndex objectIndex, bool createNewData);
     static int GetShelfHighestLevelReached(EPlacedObjectIndex objectIndex);
+    // GetShelfHighestLevelReached of every kind at once, read in one walk over the objects owned.
+    class ShelfHighestLevels {
+    public:
+        ShelfHighestLevels();
+        int Of(EPlacedObjectIndex objectIndex) const;
+
+    private:
+        std::vector<int> m_BySlot;
+    };
     static void CreateNewShelfLevel(EPlacedObjectIndex objectIndex, int level);
 
     // Placed objects. After a removal the caller renumbers the later ones, in ascending order.

@@ -2,6 +2,7 @@
 // placed one only by kind and level.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/content/InventoryBase.h"
 #include "core/content/InventoryRecords.h"
@@ -72,6 +73,49 @@ int InventoryBase::GetShelfHighestLevelReached(EPlacedObjectIndex objectIndex) {
     int highest = 0;
     for (const ShelfLevelData& owned : OwnedOfKind(objectIndex)) highest = std::max(highest, owned.level);
     return highest;
+}
+
+namespace {
+
+// The kinds' ordinals lie in three runs far apart, and None before them: each kind has a slot of its own, found by
+// ordinal, and anything else none.
+struct KindSlots {
+    std::vector<int> byOrdinal;
+    int first = 0;
+    int count = 0;
+
+    KindSlots() {
+        const std::vector<EPlacedObjectIndex> kinds = EnumValues<EPlacedObjectIndex>();
+        const auto [low, high] = std::ranges::minmax(kinds, {}, [](EPlacedObjectIndex kind) { return Ordinal(kind); });
+        first = Ordinal(low);
+        byOrdinal.assign(static_cast<std::size_t>(Ordinal(high) - first) + 1, -1);
+        for (const EPlacedObjectIndex kind : kinds) byOrdinal[Ordinal(kind) - first] = count++;
+    }
+    int Of(int ordinal) const {
+        const std::int64_t at = std::int64_t{ordinal} - first;
+        return at >= 0 && at < std::ssize(byOrdinal) ? byOrdinal[at] : -1;
+    }
+};
+
+const KindSlots& Slots() {
+    static const KindSlots slots;
+    return slots;
+}
+
+}  // namespace
+
+InventoryBase::ShelfHighestLevels::ShelfHighestLevels() : m_BySlot(Slots().count, 0) {
+    for (const ShelfLevelData& owned : CPlayerData::m_ShelfLevelDataList) {
+        // An entry of no kind is never asked about.
+        if (const int slot = Slots().Of(owned.objectIndex); slot >= 0) {
+            m_BySlot[slot] = std::max(m_BySlot[slot], owned.level);
+        }
+    }
+}
+
+int InventoryBase::ShelfHighestLevels::Of(EPlacedObjectIndex objectIndex) const {
+    const int slot = Slots().Of(Ordinal(objectIndex));
+    return slot >= 0 ? m_BySlot[slot] : 0;
 }
 
 void InventoryBase::CreateNewShelfLevel(EPlacedObjectIndex objectIndex, int level) {

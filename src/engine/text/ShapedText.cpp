@@ -185,7 +185,11 @@ std::shared_ptr<const ShapedText> Shape(std::string_view text) {
     if (cache.size() >= kCacheCapacity) cache.clear();
 
     const std::string& language = Localization::CurrentLanguage();
-    auto& shaped = cache[fmt::format("{} {}", language, text)];
+    // The key is the language, a space and the text, put together by hand: formatting it cost more than the lookup.
+    std::string key;
+    key.reserve(language.size() + 1 + text.size());
+    key.append(language).append(1, ' ').append(text);
+    auto& shaped = cache[std::move(key)];
     if (!shaped) shaped = std::make_shared<ShapedText>(Shaper(ParseMarkup(text), language).Take());
     return shaped;
 }

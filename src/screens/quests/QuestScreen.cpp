@@ -68,7 +68,8 @@ void QuestScreen::Update() {
 
 void QuestScreen::RefreshQuestProgress() {
     m_RefreshTimer = 0;
-    for (QuestUI* row : m_ActiveQuestUIList) row->UpdateUI();
+    const ObjectLevels levels;
+    for (QuestUI* row : m_ActiveQuestUIList) row->UpdateUI(levels);
     EvaluateNotificationCount();
     FillTargetStrips();
 }

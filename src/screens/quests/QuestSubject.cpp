@@ -1,6 +1,7 @@
 #include "screens/quests/QuestSubject.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/content/InventoryBase.h"
 #include "core/player/CPlayerData.h"
@@ -18,11 +19,14 @@ Object Upgrade(EPlacedObjectIndex index) { return {index, false}; }
 Vehicle Unlock(ERestockerType type) { return {type, true}; }
 Vehicle Upgrade(ERestockerType type) { return {type, false}; }
 
-int Measure(Object object) {
+template <class HighestOf>
+int Measure(Object object, const HighestOf& highestOf) {
     if (object.index == EPlacedObjectIndex::MainCounter) return InventoryBase::GetMainCounterLevel();
-    const int level = InventoryBase::GetShelfHighestLevelReached(object.index);
+    const int level = highestOf(object.index);
     return object.isUnlock ? level > 0 : level;
 }
+
+int Measure(Object object) { return Measure(object, InventoryBase::GetShelfHighestLevelReached); }
 
 int Measure(Vehicle vehicle) {
     const int slot = kSlotsPerVehicleType * (Ordinal(vehicle.type) - Ordinal(ERestockerType::Bike));
@@ -99,6 +103,19 @@ QuestSubject SubjectOf(EQuestType questType) {
 
 int ProgressOf(const QuestSubject& subject) {
     return std::visit([](auto what) { return Measure(what); }, subject);
+}
+
+int ProgressOf(const QuestSubject& subject, const ObjectLevels& levels) {
+    const auto highestOf = [&levels](EPlacedObjectIndex kind) { return levels.Highest(kind); };
+    return std::visit(
+        [&highestOf](auto what) {
+            if constexpr (std::is_same_v<decltype(what), Object>) {
+                return Measure(what, highestOf);
+            } else {
+                return Measure(what);
+            }
+        },
+        subject);
 }
 
 }  // namespace mg

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/content/CardEnums.h"
+#include "core/content/InventoryBase.h"
 #include "core/content/QuestEnums.h"
 #include "core/content/ShopEnums.h"
 
@@ -41,5 +42,18 @@ using QuestSubject = std::variant<std::monostate, quest::Object, quest::Vehicle,
 QuestSubject SubjectOf(EQuestType questType);
 // Read live from player state.
 int ProgressOf(const QuestSubject& subject);
+
+// The highest level reached of every kind of object, read in one walk, for measuring many quests while the objects
+// owned stay as they are: a refresh of the list measures 19 kinds.
+class ObjectLevels {
+public:
+    int Highest(EPlacedObjectIndex kind) const { return m_Levels.Of(kind); }
+
+private:
+    InventoryBase::ShelfHighestLevels m_Levels;
+};
+
+// ProgressOf, with the objects' levels as read before.
+int ProgressOf(const QuestSubject& subject, const ObjectLevels& levels);
 
 }  // namespace mg

@@ -12,6 +12,7 @@
 #include "screens/hud/CurrencyParticleSpawnerManager.h"
 #include "screens/quests/QuestIcon.h"
 #include "screens/quests/QuestScreen.h"
+#include "screens/quests/QuestSubject.h"
 
 namespace mg {
 namespace {
@@ -42,14 +43,16 @@ void QuestUI::SetupQuest(QuestScreen& questScreen, const QuestData& questData) {
 
 int& QuestUI::SavedLevel() const { return CPlayerData::m_QuestLevelList.at(Ordinal(m_CurrentQuestData.questType)); }
 
-void QuestUI::UpdateUI() {
+void QuestUI::UpdateUI() { UpdateUI(ObjectLevels()); }
+
+void QuestUI::UpdateUI(const ObjectLevels& levels) {
     const QuestData& quest = m_CurrentQuestData;
     const int level = std::max(SavedLevel(), 0);
     const int lastLevel = std::ssize(quest.amountRequiredList) - 1;
     m_IsCompleted = level > lastLevel;
     m_GoalAmount = quest.amountRequiredList[std::min(level, lastLevel)];
     m_GemGainAmount = quest.gemRewardAmount[std::min(level, lastLevel)];
-    const int progress = m_IsCompleted ? m_GoalAmount : QuestScreen::GetCurrentAmount(quest.questType);
+    const int progress = m_IsCompleted ? m_GoalAmount : ProgressOf(SubjectOf(quest.questType), levels);
     m_CanClaim = progress >= m_GoalAmount;
 
     // Every sale refreshes every row, and most of them have not moved.

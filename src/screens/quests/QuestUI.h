@@ -13,6 +13,7 @@
 
 namespace mg {
 
+class ObjectLevels;
 class QuestIcon;
 class QuestScreen;
 struct CBackendEvent_ServerQuestCompleteCallback;
@@ -21,6 +22,8 @@ class QuestUI final : public Component {
 public:
     void SetupQuest(QuestScreen& questScreen, const QuestData& questData);
     void UpdateUI();
+    // The same, with the objects' levels read once for the whole list.
+    void UpdateUI(const ObjectLevels& levels);
     void OnPressClaim();
 
     bool CanClaimQuestReward() const { return m_CanClaim && !m_IsCompleted; }

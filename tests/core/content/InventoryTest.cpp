@@ -126,8 +126,18 @@ TEST_F(Inventory, TheHighestLevelReachedIsTheHighestOfItsKindAlone) {
     Place(Kind::SmallShelf, 1);
     const std::pair<Kind, int> highest[] = {
         {Kind::SmallShelf, 7}, {Kind::MediumShelf, 9}, {Kind::LongTable, 3}, {Kind::GiantShelf, 0}};
-    for (const auto& [kind, level] : highest)
+    // Entries of no kind are passed over, by the walk of one kind and by the walk of all.
+    CPlayerData::m_ShelfLevelDataList.push_back({.objectIndex = -1, .level = 40});
+    CPlayerData::m_ShelfLevelDataList.push_back({.objectIndex = 1 << 20, .level = 40});
+    Base::CreateNewShelfLevel(Kind::Statue_PiggyB, 2);
+    Base::CreateNewShelfLevel(Kind::LuckyCatStatue, 6);
+    const Base::ShelfHighestLevels all;
+    for (const auto& [kind, level] : highest) {
         EXPECT_EQ(Base::GetShelfHighestLevelReached(kind), level) << EnumName(kind);
+        EXPECT_EQ(all.Of(kind), level) << EnumName(kind);
+    }
+    for (const Kind kind : EnumValues<Kind>())
+        EXPECT_EQ(all.Of(kind), Base::GetShelfHighestLevelReached(kind)) << EnumName(kind);
 }
 
 TEST_F(Inventory, StockLinesKeepTheirOrderOfArrival) {

@@ -9,6 +9,7 @@
 #include "online/services/GameServiceManager.h"
 #include "screens/menu/MainMenuSlider.h"
 #include "screens/quests/QuestScreen.h"
+#include "screens/quests/QuestSubject.h"
 #include "screens/quests/QuestUI.h"
 #include "screens/quests/TargetTodoUI.h"
 #include "server/Server.h"
@@ -169,6 +170,45 @@ TEST_F(QuestsTest, RowsAndStripsFollowTheLanguageAndKeepTheirGoal) {
     EXPECT_TRUE(Shows("2.000/2.000"));
     Play("tap QuestStrip0\nwait 2");
     EXPECT_TRUE(Shows(goal));
+}
+
+// A refresh reads the levels of all kinds of objects once for the whole list; each row still shows what its own kind
+// has reached at that refresh, as the objects are raised, added and taken away between refreshes.
+TEST_F(QuestsTest, EveryRowOfAnObjectFollowsItsKindAtEachRefresh) {
+    using Kind = EPlacedObjectIndex;
+    auto& owned = CPlayerData::m_ShelfLevelDataList;
+    const auto rowsAgree = [](std::string_view when) {
+        int objectRows = 0;
+        for (const QuestUI* row : Scene::FindFirst<QuestScreen>()->m_ActiveQuestUIList) {
+            const EQuestType quest = row->GetQuestData().questType;
+            if (!std::holds_alternative<quest::Object>(SubjectOf(quest))) continue;
+            ++objectRows;
+            EXPECT_EQ(row->GetCurrentAmount(), ProgressOf(SubjectOf(quest))) << EnumName(quest) << " " << when;
+        }
+        EXPECT_GE(objectRows, 19);
+    };
+    for (const QuestData& quest : GameContent::Get().stock.m_QuestDataList) Level(quest.questType) = 0;
+    const auto row = [](EQuestType quest) {
+        return Scene::FindFirst<QuestScreen>()->m_ActiveQuestUIList.at(Ordinal(quest))->GetCurrentAmount();
+    };
+
+    owned.push_back({.objectIndex = Ordinal(Kind::SmallTable), .level = 4});
+    owned.push_back({.objectIndex = Ordinal(Kind::Statue_PiggyB), .level = 1});
+    Refresh();
+    rowsAgree("at first");
+    EXPECT_EQ(row(EQuestType::UpgradeSmallTable),
+              std::max(4, InventoryBase::GetShelfHighestLevelReached(Kind::SmallTable)));
+    EXPECT_EQ(row(EQuestType::UnlockPiggyBStatue), 1);
+
+    owned.push_back({.objectIndex = Ordinal(Kind::SmallTable), .level = 9});
+    owned.push_back({.objectIndex = Ordinal(Kind::SmallTable), .level = 2});
+    owned.push_back({.objectIndex = Ordinal(Kind::Statue_PiggyC), .level = 2});
+    std::erase_if(owned, [](const ShelfLevelData& entry) { return entry.objectIndex == Ordinal(Kind::Statue_PiggyB); });
+    Refresh();
+    rowsAgree("after a change");
+    EXPECT_EQ(row(EQuestType::UpgradeSmallTable), 9);
+    EXPECT_EQ(row(EQuestType::UnlockPiggyBStatue), 0);
+    EXPECT_EQ(row(EQuestType::UnlockPiggyCStatue), 1);
 }
 
 TEST_F(QuestsTest, AStripLeadsToALockedVehicle) {
