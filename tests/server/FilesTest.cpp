@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <ranges>
 
 #include "server/Secrets.h"
@@ -265,29 +266,37 @@ TEST(PostgresFiles, EverySaveIsCompressedTheQuickWay) {
                 testing::AllOf(testing::SizeIs(kPlayers), testing::Each("lz4")));
 }
 
+// A save of 1 MiB whose bytes follow from where they are, by `step`, and from `offset`.
+std::string PatternedSave(int step, int offset) {
+    std::string bytes(1 << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * step + offset);
+    return bytes;
+}
+
+// Each client uploads its saves of rounds 0 to `rounds - 1` in turn, all clients at once. Counts those that had every
+// upload taken.
+int UploadInRounds(std::vector<Client>& clients, int rounds, const std::function<std::string(int, int)>& save) {
+    return CountInParallel(static_cast<int>(clients.size()), [&](int i) {
+        for (int round = 0; round < rounds; ++round) {
+            if (!clients[i].Upload(save(i, round))) return false;
+        }
+        return true;
+    });
+}
+
 // SQLite commits to its write-ahead log and copies that into the file beside the writer. Uploads that never pause
 // leave the copy no moment to reach the log's end by itself; the log must still start afresh now and then rather
 // than grow with all that passes through it.
 TEST(SqliteFiles, UploadsWithoutAPauseKeepTheLogShortAndEverySaveWhole) {
     constexpr int kClients = 8;
     constexpr int kRounds = 12;
-    const auto save = [](int client, int round) {
-        std::string bytes(1 << 20, '\0');
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 + client * 7 + round);
-        return bytes;
-    };
+    const auto save = [](int client, int round) { return PatternedSave(31, client * 7 + round); };
     const ScratchDatabase database(Dialect::Sqlite);
     Server server({.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT});
     std::vector<Client> clients;
     for (int i = 0; i < kClients; ++i) clients.emplace_back(server.Port(), fmt::format("uploader {}", i));
 
-    const int uploaded = CountInParallel(kClients, [&](int i) {
-        for (int round = 0; round < kRounds; ++round) {
-            if (!clients[i].Upload(save(i, round))) return false;
-        }
-        return true;
-    });
-    ASSERT_EQ(uploaded, kClients);
+    ASSERT_EQ(UploadInRounds(clients, kRounds, save), kClients);
     // 96 MiB went through it. It starts afresh after 64 MiB, and one more commit's writes may have gone beyond that.
     EXPECT_LT(std::filesystem::file_size(database.Target() + "-wal"), 80 << 20);
     for (int i = 0; i < kClients; ++i) EXPECT_TRUE(clients[i].Download() == save(i, kRounds - 1)) << i;
@@ -299,11 +308,7 @@ TEST(SqliteFiles, UploadsWithoutAPauseKeepTheLogShortAndEverySaveWhole) {
 TEST(SqliteFiles, ReplacedSavesNeedNoTemporaryFileOfTheWriter) {
     constexpr int kClients = 8;
     constexpr int kRounds = 4;
-    const auto save = [](int client, int round) {
-        std::string bytes(1 << 20, '\0');
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 + client * 5 + round);
-        return bytes;
-    };
+    const auto save = [](int client, int round) { return PatternedSave(13, client * 5 + round); };
     const ScratchDatabase database(Dialect::Sqlite);
     const std::filesystem::path temporary = std::filesystem::path(database.Target()).parent_path() / "temporary";
     std::filesystem::create_directory(temporary);
@@ -319,13 +324,7 @@ TEST(SqliteFiles, ReplacedSavesNeedNoTemporaryFileOfTheWriter) {
     Server server({.database = database.Target(), .contentFolder = SERVER_RIG_CONTENT});
     std::vector<Client> clients;
     for (int i = 0; i < kClients; ++i) clients.emplace_back(server.Port(), fmt::format("replacer {}", i));
-    const int uploaded = CountInParallel(kClients, [&](int i) {
-        for (int round = 0; round < kRounds; ++round) {
-            if (!clients[i].Upload(save(i, round))) return false;
-        }
-        return true;
-    });
-    ASSERT_EQ(uploaded, kClients);
+    ASSERT_EQ(UploadInRounds(clients, kRounds, save), kClients);
 
     for (int i = 0; i < kClients; ++i) EXPECT_TRUE(clients[i].Download() == save(i, kRounds - 1)) << i;
     alignas(inotify_event) char events[4096];

@@ -31,6 +31,17 @@ protected:
         object.CalculateCoveredCoordinateList();
         return object;
     }
+
+    // The shop after a second, and the labels then fully shown.
+    std::vector<PlacedObjectWorldUI*> OpenWithLabelsShown() {
+        Open();
+        Play("wait 1");
+        std::vector<PlacedObjectWorldUI*> shown;
+        for (PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
+            if (label->GetNode().IsActiveInHierarchy() && Opacity(label->ShownGroup()) == 1) shown.push_back(label);
+        }
+        return shown;
+    }
 };
 
 // Two small shelves one behind the other: from the camera their labels would lie on top of each other.
@@ -62,12 +73,7 @@ TEST_F(PlacedObjectDisplayTest, OfTwoLabelsThatWouldOverlapOnlyTheNearerShows) {
 // Which labels give way is kept from frame to frame while they stand where they did. One brought over another, or
 // under a cover, gives way all the same, and both show again once it is clear.
 TEST_F(PlacedObjectDisplayTest, ALabelGivesWayOnceItComesOverAnotherOrUnderACover) {
-    Open();
-    Play("wait 1");
-    std::vector<PlacedObjectWorldUI*> shown;
-    for (PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
-        if (label->GetNode().IsActiveInHierarchy() && Opacity(label->ShownGroup()) == 1) shown.push_back(label);
-    }
+    const std::vector<PlacedObjectWorldUI*> shown = OpenWithLabelsShown();
     ASSERT_GE(shown.size(), 2);
     PlacedObjectWorldUI& still = *shown[0];
     PlacedObjectWorldUI& moved = *shown[1];
@@ -98,12 +104,7 @@ TEST_F(PlacedObjectDisplayTest, ALabelGivesWayOnceItComesOverAnotherOrUnderACove
 // Covers come from several owners, each with several rectangles. A label gives way under any one of them, and under
 // one that only comes within its reach, but not while they all lie elsewhere on the screen.
 TEST_F(PlacedObjectDisplayTest, ALabelGivesWayUnderAnyCoverOfAnyOwner) {
-    Open();
-    Play("wait 1");
-    std::vector<PlacedObjectWorldUI*> shown;
-    for (PlacedObjectWorldUI* label : Scene::FindAll<PlacedObjectWorldUI>()) {
-        if (label->GetNode().IsActiveInHierarchy() && Opacity(label->ShownGroup()) == 1) shown.push_back(label);
-    }
+    const std::vector<PlacedObjectWorldUI*> shown = OpenWithLabelsShown();
     ASSERT_GE(shown.size(), 2);
     const PlacedObjectWorldUI& under = *shown[0];
     const PlacedObjectWorldUI& beside = *shown[1];
