@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <span>
 
 #include "core/content/InventoryBase.h"
@@ -53,16 +54,17 @@ int* FindCount(const CardData& card) {
 }
 
 // Every quest row of a collection counts its list at each sale. Blocks of a fixed length let the compiler count
-// several cards in one instruction, which it does not for a loop of unknown length.
+// several cards in one instruction, which it does not for a loop of unknown length; each place in a block keeps its
+// own count to the end, so that the counts stay in registers and are added up once rather than at every block.
 int CountCollected(std::span<const int> counts) {
     constexpr std::size_t kBlock = 16;
-    int collected = 0;
+    std::array<int, kBlock> inPlace{};
     std::size_t next = 0;
     for (; next + kBlock <= counts.size(); next += kBlock) {
-        int inBlock = 0;
-        for (std::size_t i = 0; i < kBlock; ++i) inBlock += counts[next + i] > 0;
-        collected += inBlock;
+#pragma GCC unroll 16
+        for (std::size_t i = 0; i < kBlock; ++i) inPlace[i] += counts[next + i] > 0;
     }
+    int collected = std::accumulate(inPlace.begin(), inPlace.end(), 0);
     for (; next < counts.size(); ++next) collected += counts[next] > 0;
     return collected;
 }

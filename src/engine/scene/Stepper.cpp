@@ -1,6 +1,7 @@
 #include "engine/scene/Stepper.h"
 
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -18,6 +19,8 @@ struct Entry {
 
 std::vector<Entry> newcomers;
 std::vector<Entry> stepped;
+// Those of `stepped` that may still take fixed steps, in the same order: few components have them.
+std::vector<Entry> fixedStepped;
 float fixedTimeOwed = 0;
 
 // One failing component must not take the frame, or the game, with it.
@@ -55,6 +58,7 @@ void Stepper::StartNewcomers() {
         std::vector<Entry> batch = std::exchange(newcomers, {});
         std::ranges::sort(batch, {}, &Entry::rank);
         const auto settled = std::ssize(stepped);
+        const auto settledFixed = std::ssize(fixedStepped);
         for (Entry& entry : batch) {
             Component* component = entry.component;
             if (!component) continue;
@@ -63,15 +67,17 @@ void Stepper::StartNewcomers() {
                 continue;
             }
             if (!std::exchange(component->m_Started, true)) Guarded(*component, [&] { component->Start(); });
+            if (component->m_FixedUpdates) fixedStepped.push_back(entry);
             stepped.push_back(std::move(entry));
         }
         std::ranges::inplace_merge(stepped, stepped.begin() + settled, {}, &Entry::rank);
+        std::ranges::inplace_merge(fixedStepped, fixedStepped.begin() + settledFixed, {}, &Entry::rank);
     }
 }
 
 void Stepper::RunFixedSteps() {
     for (fixedTimeOwed += Time::Delta(); fixedTimeOwed >= Time::kFixedDelta; fixedTimeOwed -= Time::kFixedDelta) {
-        for (const Entry& entry : stepped) {
+        for (const Entry& entry : fixedStepped) {
             Component* component = entry.component;
             if (!component || !component->m_Live || !component->m_FixedUpdates) continue;
             Guarded(*component, [&] { component->FixedUpdate(); });
@@ -80,8 +86,12 @@ void Stepper::RunFixedSteps() {
 }
 
 void Stepper::RunFrameSteps(bool afterRoutines) {
-    for (const Entry& entry : stepped) {
-        if ((entry.rank.first > UpdateOrder::Default) != afterRoutines) continue;
+    // The list is in order, so the steps after the routines are its tail.
+    const auto firstAfter = std::ranges::partition_point(
+        stepped, [](const Entry& entry) { return entry.rank.first <= UpdateOrder::Default; });
+    const auto steps = afterRoutines ? std::ranges::subrange(firstAfter, stepped.end())
+                                     : std::ranges::subrange(stepped.begin(), firstAfter);
+    for (const Entry& entry : steps) {
         Component* component = entry.component;
         if (!component || !component->m_Live || !component->m_Updates) continue;
         Guarded(*component, [&] { component->Update(); });
@@ -94,6 +104,10 @@ void Stepper::DropIdle() {
         if (!component) return true;
         component->m_Listed = component->m_Live && (component->m_Updates || component->m_FixedUpdates);
         return !component->m_Listed;
+    });
+    std::erase_if(fixedStepped, [](const Entry& entry) {
+        const Component* component = entry.component;
+        return !component || !component->m_Live || !component->m_FixedUpdates;
     });
 }
 

@@ -10,31 +10,38 @@ namespace mg {
 using enum EDenyActionIndex;
 
 DenyTests& DenyTests::Money() {
-    return FailIf(!m_Cost.HasMoney(), NotEnoughMoney,
-                  "Not enough money, need " + GameInstance::GetBigNumberValueStringLongNumber(m_Cost.money));
+    const bool fails = !m_Cost.HasMoney();
+    return FailIf(
+        fails, NotEnoughMoney,
+        Logs(fails) ? "Not enough money, need " + GameInstance::GetBigNumberValueStringLongNumber(m_Cost.money) : "");
 }
 
 DenyTests& DenyTests::Fame() {
-    return FailIf(!m_Cost.HasFame(), NotEnoughFame, fmt::format("Not enough fame, need {}", m_Cost.fame));
+    const bool fails = !m_Cost.HasFame();
+    return FailIf(fails, NotEnoughFame, Logs(fails) ? fmt::format("Not enough fame, need {}", m_Cost.fame) : "");
 }
 
 DenyTests& DenyTests::Gems() {
-    return FailIf(!m_Cost.HasGems(), NotEnoughGem, fmt::format("Not enough gem, need {}", m_Cost.gems));
+    const bool fails = !m_Cost.HasGems();
+    return FailIf(fails, NotEnoughGem, Logs(fails) ? fmt::format("Not enough gem, need {}", m_Cost.gems) : "");
 }
 
 DenyTests& DenyTests::Builder(bool isRequired) {
     const int owned = InventoryBase::GetTotalBuilderCount();
     const int busy = InventoryBase::GetCurrentBuilderUsedCount();
-    return FailIf(
-        isRequired && busy >= owned, NotEnoughBuilder,
-        fmt::format(
-            "Not enough builder, current InventoryBase.GetTotalBuilderCount {} m_UpgradingPlacedObjectList.Count {}",
-            owned, busy));
+    const bool fails = isRequired && busy >= owned;
+    return FailIf(fails, NotEnoughBuilder,
+                  Logs(fails) ? fmt::format("Not enough builder, current InventoryBase.GetTotalBuilderCount {} "
+                                            "m_UpgradingPlacedObjectList.Count {}",
+                                            owned, busy)
+                              : "");
 }
 
 DenyTests& DenyTests::MainCounterLevel() {
-    return FailIf(InventoryBase::GetMainCounterLevel() < m_Cost.mainCounterLevel, NotEnoughMainCounterLevel,
-                  fmt::format("currentMainCounterLevel too low, require level {}", m_Cost.mainCounterLevel));
+    const bool fails = InventoryBase::GetMainCounterLevel() < m_Cost.mainCounterLevel;
+    return FailIf(
+        fails, NotEnoughMainCounterLevel,
+        Logs(fails) ? fmt::format("currentMainCounterLevel too low, require level {}", m_Cost.mainCounterLevel) : "");
 }
 
 DenyTests& DenyTests::FailIf(bool fails, EDenyActionIndex reason, std::string_view logLine) {

@@ -30,6 +30,9 @@ public:
     EDenyActionIndex Reason() const { return m_Reason; }
 
 private:
+    // A line is written only for a test that fails into a log that wants it: a list tests its rows every second.
+    bool Logs(bool fails) const { return fails && m_Logging == Logging::Verbose; }
+
     UpgradeCost m_Cost;
     Logging m_Logging;
     EDenyActionIndex m_Reason = EDenyActionIndex::None;

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <functional>
+#include <random>
+
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -73,6 +77,114 @@ TEST(SceneTest, FrameStepsRunByOrderThenByAge) {
     steps.clear();
     RunFrames(1);
     EXPECT_THAT(steps, ElementsAre("touch.update", "first.update", "second.update", "late.update"));
+}
+
+// Runs what it is handed once, in its next step.
+class Switcher : public Component {
+public:
+    std::function<void()> next;
+
+private:
+    void Update() override {
+        if (next) std::exchange(next, {})();
+    }
+};
+
+// Takes fixed steps as well.
+class FixedProbe : public Probe {
+public:
+    FixedProbe(std::string name, UpdateOrder order) : Probe(name, order), m_Name(std::move(name)) {}
+
+private:
+    void FixedUpdate() override { steps.push_back(m_Name + ".fixed"); }
+
+    std::string m_Name;
+};
+
+// Components of every order, some with fixed steps, are made, switched off and on again, destroyed, and switched on
+// by another's step in the middle of a frame. Every frame steps each live one once, by order and then by age, and
+// each fixed step those with fixed steps; one switched on in the middle of a frame takes its first frame step in that
+// frame only where its order comes after the routines.
+TEST(SceneTest, FrameStepsKeepTheirOrderWhileComponentsComeAndGo) {
+    constexpr std::array kOrders = {UpdateOrder::Events,    UpdateOrder::Touch, UpdateOrder::Default,
+                                    UpdateOrder::Animation, UpdateOrder::Late,  UpdateOrder::Final};
+    struct Made {
+        Handle<Probe> probe;
+        std::string name;
+        UpdateOrder order;
+        bool isFixed;
+    };
+    constexpr std::size_t kNone = -1;
+    std::vector<Made> made;
+    std::mt19937 chance(17);
+    Switcher& switcher = Scene::Root().Spawn<Switcher>("Switcher");
+    const auto make = [&] {
+        const UpdateOrder order = kOrders[chance() % kOrders.size()];
+        std::string name = "p" + std::to_string(made.size());
+        const bool isFixed = chance() % 3 == 0;
+        Probe& probe = isFixed ? Scene::Root().Spawn<FixedProbe>(name, name, order)
+                               : Scene::Root().Spawn<Probe>(name, name, order);
+        made.push_back({&probe, name, order, isFixed});
+    };
+    for (int i = 0; i < 30; ++i) make();
+    RunFrames(1);
+    int framesWithFixedSteps = 0;
+
+    for (int frame = 0; frame < 120; ++frame) {
+        // One that was off through the last frame, so that it is no longer among those stepped.
+        std::size_t switchedLate = kNone;
+        if (const std::size_t one = chance() % made.size(); made[one].probe && !made[one].probe->IsEnabled()) {
+            switcher.next = [probe = made[one].probe] { probe->SetEnabled(true); };
+            switchedLate = one;
+        }
+        // One that is on takes this frame's steps and is gone after it.
+        std::size_t destroyed = kNone;
+        if (const std::size_t one = chance() % made.size();
+            one != switchedLate && chance() % 4 == 0 && made[one].probe && made[one].probe->IsEnabled()) {
+            made[one].probe->GetNode().Destroy();
+            destroyed = one;
+        }
+        for (int change = 0; change < 3; ++change) {
+            const std::size_t index = chance() % made.size();
+            if (chance() % 8 == 0) {
+                make();
+            } else if (index != switchedLate && index != destroyed && made[index].probe) {
+                made[index].probe->SetEnabled(!made[index].probe->IsEnabled());
+            }
+        }
+
+        std::vector<std::string> expected, expectedFixed;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const Made& one = made[i];
+            const bool isLive = one.probe && one.probe->IsEnabled();
+            if (isLive || (i == switchedLate && one.order > UpdateOrder::Default)) expected.push_back(one.name);
+            if (isLive && one.isFixed) expectedFixed.push_back(one.name);
+        }
+        const auto byOrder = [&](std::vector<std::string>& names, const std::string& step) {
+            std::ranges::stable_sort(
+                names, {}, [&](const std::string& name) { return std::ranges::find(made, name, &Made::name)->order; });
+            for (std::string& name : names) name += step;
+        };
+        byOrder(expected, ".update");
+        byOrder(expectedFixed, ".fixed");
+
+        steps.clear();
+        RunFrames(1);
+        std::vector<std::string> fixedSteps;
+        std::ranges::copy_if(steps, std::back_inserter(fixedSteps),
+                             [](const std::string& step) { return step.ends_with(".fixed"); });
+        std::erase_if(steps, [](const std::string& step) { return !step.ends_with(".update"); });
+        ASSERT_EQ(steps, expected) << "frame " << frame;
+        // A frame of 1/60 s holds no fixed step or one.
+        if (!fixedSteps.empty()) {
+            ASSERT_EQ(fixedSteps, expectedFixed) << "frame " << frame;
+            ++framesWithFixedSteps;
+        }
+        if (destroyed != kNone) {
+            EXPECT_FALSE(made[destroyed].probe) << made[destroyed].name;
+        }
+    }
+    EXPECT_GT(framesWithFixedSteps, 60);
 }
 
 TEST(SceneTest, RoutinesWaitCanBeStoppedAndDieWithTheirComponent) {

@@ -1,6 +1,7 @@
 #include "core/content/RestockerData.h"
 #include "core/ports/BackendSession.h"
 #include "screens/ShopScreensTest.h"
+#include "screens/upgrade/DenyTests.h"
 #include "screens/upgrade/InstantGemUpgradeScreen.h"
 #include "screens/upgrade/UpgradeBarUI.h"
 #include "screens/upgrade/UpgradeTexts.h"
@@ -275,6 +276,34 @@ TEST_F(UpgradeScreensTest, TheStatBarWritesExactSteps) {
     EXPECT_EQ(shown(), std::tuple("Capacity : 80", 1.f, 0.f));
     bar.SetStatIncreaseBigNumberValue("Price"_t, money(1000), money(1500), money(4000), "$");
     EXPECT_EQ(shown(), std::tuple("Price : <color=#7CFF3D>$1,000 + $500", 0.25f, 0.375f));
+}
+
+// A test writes why it refuses only where it fails and the log wants it: a list asks its rows quietly, every second.
+TEST_F(UpgradeScreensTest, ARefusalIsLoggedOnlyWhereATestFailsAndTheLogWantsIt) {
+    OpenWithRoomToGrow();
+    OccupyBothBuilders();
+    const UpgradeCost dear{
+        .money = BigNumberValue::FromFloat(5e9f), .fame = 1'000'000'000, .gems = 2'000'000'000, .mainCounterLevel = 99};
+    const auto run = [](const UpgradeCost& cost, DenyTests::Logging logging, bool isBuilderRequired) {
+        testing::internal::CaptureStderr();
+        const EDenyActionIndex reason =
+            DenyTests(cost, logging).Money().Fame().Gems().Builder(isBuilderRequired).MainCounterLevel().Reason();
+        return std::pair(reason, testing::internal::GetCapturedStderr());
+    };
+
+    const auto [refused, lines] = run(dear, DenyTests::Logging::Verbose, true);
+    EXPECT_EQ(refused, EDenyActionIndex::NotEnoughMainCounterLevel);
+    for (const std::string& line :
+         {"Not enough money, need " + GameInstance::GetBigNumberValueStringLongNumber(dear.money),
+          std::string("Not enough fame, need 1000000000"), std::string("Not enough gem, need 2000000000"),
+          std::string("Not enough builder, current InventoryBase.GetTotalBuilderCount 2 "
+                      "m_UpgradingPlacedObjectList.Count 2"),
+          std::string("currentMainCounterLevel too low, require level 99")}) {
+        EXPECT_THAT(lines, HasSubstr(line));
+    }
+    EXPECT_EQ(run(dear, DenyTests::Logging::Quiet, true),
+              std::pair(EDenyActionIndex::NotEnoughMainCounterLevel, std::string()));
+    EXPECT_EQ(run({}, DenyTests::Logging::Verbose, false), std::pair(EDenyActionIndex::None, std::string()));
 }
 
 }  // namespace
