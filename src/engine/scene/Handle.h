@@ -15,14 +15,23 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
     virtual ~SceneObject() { ExpireHandles(); }
 
-    // True for as long as the object lives.
-    std::shared_ptr<const bool> Lifeline() const { return m_Alive; }
+    // True for as long as the object lives. Made when first asked for: most nodes and components are never handled.
+    std::shared_ptr<const bool> Lifeline() const {
+        if (!m_Alive) m_Alive = std::make_shared<bool>(true);
+        return m_Alive;
+    }
 
 protected:
-    void ExpireHandles() { *m_Alive = false; }
+    void ExpireHandles() {
+        if (m_Alive) *m_Alive = false;
+    }
+    // Once no handle holds it any more, so that the next handle asks for a new one.
+    void DropUnheldLifeline() {
+        if (m_Alive.use_count() == 1) m_Alive.reset();
+    }
 
 private:
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    mutable std::shared_ptr<bool> m_Alive;
 };
 
 template <class T>

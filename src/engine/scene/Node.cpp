@@ -20,10 +20,14 @@ BuildScope::BuildScope() : m_ExceptionsAtStart(std::uncaught_exceptions()) { ++b
 
 BuildScope::~BuildScope() noexcept(false) {
     if (--buildDepth > 0) return;
-    const auto made = std::exchange(heldComponents, {});
+    auto made = std::exchange(heldComponents, {});
     if (std::uncaught_exceptions() > m_ExceptionsAtStart) return;
     for (Component* component : made) {
         if (component) Node::Release(*component);
+    }
+    for (Handle<Component>& held : made) {
+        Component* component = std::exchange(held, nullptr);
+        if (component) Node::DropUnheldLifeline(*component);
     }
 }
 

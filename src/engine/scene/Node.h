@@ -158,6 +158,7 @@ private:
     Node() = default;
     Component& Attach(std::unique_ptr<Component> component);
     static void Release(Component& component);
+    static void DropUnheldLifeline(Component& component) { component.DropUnheldLifeline(); }
     std::unique_ptr<Node> Detach();
     void RefreshActive();
     bool MayTakePresses() const;

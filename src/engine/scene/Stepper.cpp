@@ -99,16 +99,20 @@ void Stepper::RunFrameSteps(bool afterRoutines) {
 }
 
 void Stepper::DropIdle() {
-    std::erase_if(stepped, [](const Entry& entry) {
-        Component* component = entry.component;
-        if (!component) return true;
-        component->m_Listed = component->m_Live && (component->m_Updates || component->m_FixedUpdates);
-        return !component->m_Listed;
-    });
+    // The fixed steps' list first, so that its handles are gone when a dropped component's lifeline may go.
     std::erase_if(fixedStepped, [](const Entry& entry) {
         const Component* component = entry.component;
         return !component || !component->m_Live || !component->m_FixedUpdates;
     });
+    std::vector<Component*> dropped;
+    std::erase_if(stepped, [&](const Entry& entry) {
+        Component* component = entry.component;
+        if (!component) return true;
+        component->m_Listed = component->m_Live && (component->m_Updates || component->m_FixedUpdates);
+        if (!component->m_Listed) dropped.push_back(component);
+        return !component->m_Listed;
+    });
+    for (Component* component : dropped) component->DropUnheldLifeline();
 }
 
 }  // namespace mg

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/Engine.h"
+#include "engine/scene/Reply.h"
 #include "engine/scene/Scene.h"
 
 namespace mg {
@@ -62,6 +63,32 @@ TEST(SceneTest, AComponentTakesItsStepsOnlyWhileActive) {
     EXPECT_FALSE(probe);
     EXPECT_THAT(steps, ElementsAre("a.awake", "a.enable", "a.start", "a.update", "a.disable", "a.enable", "a.update",
                                    "a.disable", "a.destroy"));
+}
+
+// Takes no frame steps: the stepper lets it go after its first frame.
+class Still : public Component {};
+
+TEST(SceneTest, OnlyAHeldObjectKeepsALifelineAndHandlesStillExpire) {
+    Node& node = Scene::Root().AddChild();
+    Still& loose = node.Add<Still>();
+    Still& held = node.Add<Still>();
+    const Handle<Still> holder = held;
+    const std::weak_ptr<const bool> looseAtBuild = loose.Lifeline();
+    const std::weak_ptr<const bool> heldAtBuild = held.Lifeline();
+    RunFrames(2);
+    EXPECT_TRUE(looseAtBuild.expired());
+    EXPECT_FALSE(heldAtBuild.expired());
+
+    // Whatever is tied to the object after its lifeline was let go still learns of its end.
+    const Handle<Still> later = loose;
+    bool isAnswered = false;
+    const Reply<> reply(&loose, [&] { isAnswered = true; });
+    const Handle<Node> nodeHandle = node;
+    EXPECT_TRUE(later && holder && nodeHandle);
+    node.Destroy();
+    RunFrames(1);
+    reply();
+    EXPECT_FALSE(later || holder || nodeHandle || isAnswered);
 }
 
 TEST(SceneTest, FrameStepsRunByOrderThenByAge) {
