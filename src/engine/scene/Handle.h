@@ -17,7 +17,7 @@ public:
 
     // True for as long as the object lives. Made when first asked for: most nodes and components are never handled.
     std::shared_ptr<const bool> Lifeline() const {
-        if (!m_Alive) m_Alive = std::make_shared<bool>(true);
+        if (!m_Alive) MakeLifeline();
         return m_Alive;
     }
 
@@ -31,6 +31,9 @@ protected:
     }
 
 private:
+    // Out of line, as handles are made in many places.
+    void MakeLifeline() const;
+
     mutable std::shared_ptr<bool> m_Alive;
 };
 

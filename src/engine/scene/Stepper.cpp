@@ -104,15 +104,31 @@ void Stepper::DropIdle() {
         const Component* component = entry.component;
         return !component || !component->m_Live || !component->m_FixedUpdates;
     });
-    std::vector<Component*> dropped;
-    std::erase_if(stepped, [&](const Entry& entry) {
+    const auto isIdle = [](const Entry& entry) {
         Component* component = entry.component;
         if (!component) return true;
         component->m_Listed = component->m_Live && (component->m_Updates || component->m_FixedUpdates);
-        if (!component->m_Listed) dropped.push_back(component);
         return !component->m_Listed;
-    });
-    for (Component* component : dropped) component->DropUnheldLifeline();
+    };
+    // Most frames let none go, and find_if walks fastest.
+    const auto idle = std::find_if(stepped.begin(), stepped.end(), isIdle);
+    if (idle == stepped.end()) return;
+    auto kept = idle;
+    LetGo(idle->component);
+    for (auto entry = std::next(idle); entry != stepped.end(); ++entry) {
+        if (isIdle(*entry)) {
+            LetGo(entry->component);
+        } else {
+            *kept++ = std::move(*entry);
+        }
+    }
+    stepped.erase(kept, stepped.end());
+}
+
+void Stepper::LetGo(Handle<Component>& held) {
+    Component* component = held;
+    held = nullptr;
+    if (component) component->DropUnheldLifeline();
 }
 
 }  // namespace mg

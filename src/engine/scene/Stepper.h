@@ -2,6 +2,8 @@
 
 // Gives the live components their first frame, fixed steps and frame steps, in order.
 
+#include "engine/scene/Handle.h"
+
 namespace mg {
 
 class Component;
@@ -16,6 +18,8 @@ private:
     static void RunFixedSteps();
     static void RunFrameSteps(bool afterRoutines);
     static void DropIdle();
+    // Once the stepper's handle is gone, a component that no one else holds keeps no lifeline.
+    static void LetGo(Handle<Component>& held);
 };
 
 }  // namespace mg
